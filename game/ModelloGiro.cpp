@@ -18,6 +18,13 @@ void conta(std::int16_t &contatore)
         ++contatore;
 }
 
+Esito rifiutata() { return {true, Giudizio::NonGiudicata, std::nullopt}; }
+
+Esito eseguita(Giudizio giudizio, std::optional<Casella> aperta = std::nullopt)
+{
+    return {false, giudizio, aperta};
+}
+
 } // namespace
 
 ModelloGiro::ModelloGiro(SorgenteCasuale casuale, SorgenteColore colore)
@@ -73,7 +80,7 @@ std::int16_t ModelloGiro::atteso(Colonna colonna) const
 Esito ModelloGiro::NuovoGiro(Richiesta richiesta)
 {
     if (richiesta == Richiesta::Command2 && !command2_)
-        return {.rifiutata = true};
+        return rifiutata();
     // A draw is below 1, so Totale stays in 2 to 9.
     totale_ = static_cast<std::int16_t>(std::floor(casuale_() * 8.0f)) + 2;
     colore_ = sorgenteColore_();
@@ -100,7 +107,7 @@ Esito ModelloGiro::NuovoGiro(Richiesta richiesta)
     for (int posto = 0; posto < totale_; ++posto)
         image1_[posto] = true;
     inGioco_ = true;
-    return {.aperta = apri(Colonna::Text1, 0)};
+    return eseguita(Giudizio::NonGiudicata, apri(Colonna::Text1, 0));
 }
 
 Esito ModelloGiro::AzzeraConteggio()
@@ -109,37 +116,37 @@ Esito ModelloGiro::AzzeraConteggio()
     etichettaErrati_ = NumeroATesto(0);
     esatti_ = 0;
     errati_ = 0;
-    return {};
+    return eseguita(Giudizio::NonGiudicata);
 }
 
 Esito ModelloGiro::SvuotaCasella(Casella casella)
 {
     if (!aperta(casella))
-        return {.rifiutata = true};
+        return rifiutata();
     box(casella).testo.clear();
-    return {};
+    return eseguita(Giudizio::NonGiudicata);
 }
 
 Esito ModelloGiro::GiudicaRisposta(Casella casella, std::int16_t codiceTasto,
                                    const std::string &testo)
 {
     if (!aperta(casella))
-        return {.rifiutata = true};
+        return rifiutata();
     box(casella).testo = testo;
     if (codiceTasto < 35)
-        return {};
+        return eseguita(Giudizio::NonGiudicata);
     if (TestoANumero(testo) != atteso(casella.colonna)) {
         iconaNo_ = true;
         iconaSi_ = false;
         conta(errati_);
         etichettaErrati_ = NumeroATestoConSegno(errati_);
-        return {.giudizio = Giudizio::Errata};
+        return eseguita(Giudizio::Errata);
     }
     iconaSi_ = true;
     iconaNo_ = false;
     conta(esatti_);
     etichettaEsatti_ = NumeroATestoConSegno(esatti_);
-    Esito esito{.giudizio = Giudizio::Esatta};
+    Esito esito = eseguita(Giudizio::Esatta);
     box(casella).abilitata = false;
     switch (casella.colonna) {
     case Colonna::Text1:
@@ -167,12 +174,12 @@ Esito ModelloGiro::GiudicaRisposta(Casella casella, std::int16_t codiceTasto,
 Esito ModelloGiro::SpostaFuori()
 {
     if (!inGioco_ || !btFuori_)
-        return {.rifiutata = true};
+        return rifiutata();
     image1_[dentro_ - 1] = false;
     image2_[fuori_] = true;
     --dentro_;
     ++fuori_;
-    Esito esito{.aperta = apri(Colonna::Text1, fuori_)};
+    const Esito esito = eseguita(Giudizio::NonGiudicata, apri(Colonna::Text1, fuori_));
     btFuori_ = false;
     return esito;
 }
@@ -180,12 +187,12 @@ Esito ModelloGiro::SpostaFuori()
 Esito ModelloGiro::SpostaDentro()
 {
     if (!inGioco_ || !btDentro_)
-        return {.rifiutata = true};
+        return rifiutata();
     image1_[dentro_] = true;
     image2_[fuori_ - 1] = false;
     ++dentro_;
     --fuori_;
-    Esito esito{.aperta = apri(Colonna::Text3, dentro_)};
+    const Esito esito = eseguita(Giudizio::NonGiudicata, apri(Colonna::Text3, dentro_));
     btDentro_ = false;
     return esito;
 }
