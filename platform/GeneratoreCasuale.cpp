@@ -15,10 +15,12 @@ void GeneratoreCasuale::Randomize(std::uint64_t seme)
     motore_.seed(semi);
 }
 
-float GeneratoreCasuale::Rnd()
+float GeneratoreCasuale::Rnd() { return DaParola(motore_()); }
+
+float GeneratoreCasuale::DaParola(std::uint32_t parola)
 {
     // Take the top 24 bits, as many as a float's mantissa holds, and scale them by 2^-24:
     // every result is exact and the largest is 1 - 2^-24. Rounding a wider value into a float
     // (what std::generate_canonical<float> does) can give 1.0, which would index past a table.
-    return static_cast<float>(motore_() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(parola >> 8) * (1.0f / 16777216.0f);
 }

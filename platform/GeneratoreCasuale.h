@@ -16,6 +16,8 @@ public:
     void Randomize(std::uint64_t seme);
     // The next draw, uniform in [0, 1); never 1.0.
     float Rnd();
+    // A draw made from one 32-bit output of the engine; the largest output gives MassimoSotto1.
+    static float DaParola(std::uint32_t parola);
     // The largest float below 1, which is the largest value Rnd can return.
     static constexpr float MassimoSotto1 = 1.0f - 1.0f / 16777216.0f;
 
