@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+// A one-line text box, element of a control array, that reports each key stroke with its
+// Windows virtual-key code: TastoGiu before the key's character enters the box, TastoSu after.
+class CasellaTesto : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    // The box of element `indice` of its control array; text centred, no length limit of ours.
+    CasellaTesto(std::int16_t indice, QWidget *padre = nullptr);
+
+    // The element index in the control array, carried by both key signals.
+    std::int16_t Indice() const { return indice_; }
+
+  signals:
+    // A key went down, or repeats while held; the box still holds its text from before.
+    void TastoGiu(std::int16_t indice, std::int16_t codice);
+    // A key came up; the character it typed is already in the box. A held key gives one TastoSu.
+    void TastoSu(std::int16_t indice, std::int16_t codice);
+
+  protected:
+    bool event(QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void keyReleaseEvent(QKeyEvent *evento) override;
+
+  private:
+    const std::int16_t indice_;
+};
