@@ -11,7 +11,7 @@ VELMORA_PACKAGES=(
     fonts-liberation2 sound-theme-freedesktop
     xvfb xauth openbox xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
-    binutils-mingw-w64-i686 desktop-file-utils appstream
+    binutils-mingw-w64-i686 desktop-file-utils appstream python3-pil
 )
 
 velmora_install_deps() {
