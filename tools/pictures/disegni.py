@@ -108,10 +108,10 @@ def simbolo_fuori():
 
 # The enclosure's centre line, clockwise from its upper left, through the gaps between the
 # lambs that stand inside it and those that stand to its right.
-RECINTO = [(40, 22), (95, 13), (160, 12), (215, 15), (243, 30), (258, 58), (266, 88),
+RECINTO = [(40, 23), (95, 14), (160, 13), (215, 16), (243, 30), (258, 58), (266, 88),
            (281, 112), (283, 142), (272, 160), (258, 176), (246, 200), (236, 222),
            (222, 242), (206, 258), (180, 276), (130, 282), (80, 277), (40, 262), (14, 232),
-           (7, 190), (12, 150), (28, 112), (30, 80), (22, 50)]
+           (8, 190), (13, 150), (28, 112), (30, 80), (22, 50)]
 
 
 def _catmull_rom(punti, per_tratto):
@@ -136,15 +136,24 @@ def prato_recinto():
     t = Tela(419, 306, VERDE_PRATO)
     curva = _catmull_rom(RECINTO, 40)
     n = len(curva)
+    percorso = [0.0]
+    for (xa, ya), (xb, yb) in zip(curva, curva[1:]):
+        percorso.append(percorso[-1] + math.hypot(xb - xa, yb - ya))
+    totale = percorso[-1] + math.hypot(curva[0][0] - curva[-1][0], curva[0][1] - curva[-1][1])
     for i, (x, y) in enumerate(curva):
-        u = i / n
+        u = percorso[i] / totale
         larghezza = 10.5 + 1.6 * math.sin(2 * math.pi * 3 * u + 0.7) \
             + 0.9 * math.sin(2 * math.pi * 7 * u + 2.1)
-        t.cerchio(x, y, larghezza / 2, NERO)
+        # A hand never holds the line quite steady: it drifts a little to either side.
+        (xa, ya), (xb, yb) = curva[i - 1], curva[(i + 1) % n]
+        lunghezza = math.hypot(xb - xa, yb - ya)
+        deriva = 0.7 * math.sin(2 * math.pi * 9 * u + 0.3) + 0.35 * math.sin(2 * math.pi * 19 * u)
+        t.cerchio(x + deriva * (yb - ya) / lunghezza, y - deriva * (xb - xa) / lunghezza,
+                  larghezza / 2, NERO)
     # The pen's last stroke runs a little past the start, just outside it.
     for i in range(14):
         x, y = curva[i]
-        t.cerchio(x - 0.12 * i, y - 0.22 * i, 4.2, NERO)
+        t.cerchio(x - 0.08 * i, y - 0.15 * i, 4.0, NERO)
     return t.immagine()
 
 

@@ -69,8 +69,16 @@ def crea(uscita):
     for nome, dati in file.items():
         with open(os.path.join(uscita, nome), "wb") as f:
             f.write(dati)
-    return {os.path.splitext(n)[0]: Image.open(io.BytesIO(d)).convert("RGBA")
-            for n, d in file.items() if not n.startswith("velmora-")}
+    return {os.path.splitext(n)[0]: leggi(d) for n, d in file.items()
+            if not n.startswith("velmora-")}
+
+
+def leggi(dati):
+    """Decodes a written picture. PIL drops a cursor file's mask, so a cursor is read as the
+    icon file it would be without its hot spot."""
+    if dati[2:4] == b"\x02\x00":
+        dati = dati[:2] + b"\x01\x00" + dati[4:10] + b"\x01\x00\x04\x00" + dati[14:]
+    return Image.open(io.BytesIO(dati)).convert("RGBA")
 
 
 ORDINE = ["IconaPecora", "CursoreFreccia", "IconaSorriso", "SimboloDentro", "SimboloFuori",
@@ -90,24 +98,28 @@ def scacchiera(larghezza, altezza):
 
 
 def foglio(immagini, percorso):
-    """Each picture at its size and at 4x, one row each, its name on the left."""
-    margine = 12
-    righe = [(n, immagini[n]) for n in ORDINE]
-    larghezza = 160 + max(img.width * 5 for _, img in righe) + 3 * margine
-    altezza = sum(img.height * 4 + margine for _, img in righe) + margine
-    sheet = Image.new("RGBA", (larghezza, altezza), (255, 255, 255, 255))
+    """All eleven pictures at their size, then all at 4x, each named, laid out in rows."""
+    margine, larghezza_massima = 16, 2120
+    voci = [(f"{n} {immagini[n].width}x{immagini[n].height}", immagini[n], scala)
+            for scala in (1, 4) for n in ORDINE]
+    posti = []
+    x = y = altezza_riga = 0
+    misura_testo = ImageDraw.Draw(Image.new("RGB", (1, 1))).textlength
+    for nome, img, scala in voci:
+        w, h = max(img.width * scala, int(misura_testo(nome))), img.height * scala + 14
+        if x and (x + w > larghezza_massima or scala != posti[-1][2][2]):
+            x, y, altezza_riga = 0, y + altezza_riga + margine, 0
+        posti.append(((x + margine, y + margine), (w, h), (nome, img, scala)))
+        x += w + margine
+        altezza_riga = max(altezza_riga, h)
+    sheet = Image.new("RGBA", (larghezza_massima + 2 * margine, y + altezza_riga + 2 * margine),
+                      (255, 255, 255, 255))
     d = ImageDraw.Draw(sheet)
-    y = margine
-    for nome, img in righe:
-        d.text((margine, y), nome, fill=(0, 0, 0, 255))
-        d.text((margine, y + 14), f"{img.width} x {img.height}", fill=(0, 0, 0, 255))
-        x = 160
-        for scala in (1, 4):
-            grande = img.resize((img.width * scala, img.height * scala), Image.NEAREST)
-            fondo = scacchiera(grande.width, grande.height)
-            sheet.alpha_composite(Image.alpha_composite(fondo, grande), (x, y))
-            x += grande.width + margine
-        y += img.height * 4 + margine
+    for (px, py), _, (nome, img, scala) in posti:
+        d.text((px, py), nome if scala == 1 else nome.split()[0] + " 4x", fill=(0, 0, 0, 255))
+        grande = img.resize((img.width * scala, img.height * scala), Image.NEAREST)
+        sheet.alpha_composite(Image.alpha_composite(scacchiera(*grande.size), grande),
+                              (px, py + 14))
     sheet.convert("RGB").save(percorso)
 
 
