@@ -103,6 +103,8 @@ class ImmaginiTest : public QObject {
     void icone();
     void facceRotonde_data();
     void facceRotonde();
+    void simboli_data();
+    void simboli();
     void pecoreSpecchiate();
     void pratoRecinto_data();
     void pratoRecinto();
@@ -231,6 +233,36 @@ void ImmaginiTest::facceRotonde() {
         QCOMPARE(img.pixel(bordo), kTavolozza[0]);
     }
     QCOMPARE(img.pixel(16, 6), kTavolozza[11]);
+}
+
+void ImmaginiTest::simboli_data() {
+    QTest::addColumn<Immagine>("immagine");
+    QTest::addColumn<QRect>("punto");
+    QTest::newRow("SimboloDentro")
+        << Immagine::SimboloDentro << QRect(QPoint(34, 33), QPoint(44, 43));
+    QTest::newRow("SimboloFuori") << Immagine::SimboloFuori
+                                  << QRect(QPoint(66, 11), QPoint(76, 20));
+}
+
+// The same black ring on white in both symbols, the dot at its centre or at its upper right.
+void ImmaginiTest::simboli() {
+    QFETCH(Immagine, immagine);
+    QFETCH(QRect, punto);
+    const QImage img = Immagini::Pixmap(immagine).toImage();
+    QRect anello;
+    QRect macchia;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (qGray(img.pixel(x, y)) >= 128) {
+                continue;
+            }
+            const double raggio = std::hypot(x + 0.5 - 40, y + 0.5 - 39);
+            (raggio > 20 && raggio < 30 ? anello : macchia) |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(anello, QRect(QPoint(13, 12), QPoint(66, 65)));
+    QCOMPARE(macchia, punto);
+    QVERIFY(differenzaMassima(img.pixel(2, 78), qRgb(255, 255, 255)) <= 4);
 }
 
 // PecoraFuori is PecoraDentro mirrored; the lamb faces right in PecoraDentro, and both stand
