@@ -2,9 +2,40 @@
 
 #include "CodiceTasto.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <cstdlib>
+#include <xcb/xcb.h>
+// The XKB header names a member `explicit`, a C++ keyword.
+#define explicit xcb_explicit
+#include <xcb/xkb.h>
+#undef explicit
+
 namespace {
+
+// An X server repeats a held key as release-press pairs that Qt flags as auto-repeat only when
+// the press has already been read at the release, which often fails. Asked for detectable
+// auto-repeat, the server sends the repeated presses alone and one release at the end. True
+// where the server agreed; other window systems flag their repeats themselves.
+bool RipetizioneRiconoscibile() {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t *connessione = x11->connection();
+    // A request to an extension the server lacks would close the connection.
+    const auto *xkb = xcb_get_extension_data(connessione, &xcb_xkb_id);
+    if (!xkb || !xkb->present)
+        return false;
+    const auto richiesta = xcb_xkb_per_client_flags(
+        connessione, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+        XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
+    auto *risposta = xcb_xkb_per_client_flags_reply(connessione, richiesta, nullptr);
+    const bool concessa =
+        risposta && (risposta->value & XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT);
+    std::free(risposta);
+    return concessa;
+}
 
 // Tab and Backtab without Ctrl or Alt move the focus: QWidget::event takes them before
 // keyPressEvent ever sees them.
@@ -20,6 +51,7 @@ CasellaTesto::CasellaTesto(std::int16_t indice, QWidget *padre)
     setAlignment(Qt::AlignCenter);
     // QLineEdit holds at most 32767 characters, its own default; the box adds no limit below it.
     setMaxLength(32767);
+    [[maybe_unused]] static const bool riconoscibile = RipetizioneRiconoscibile();
 }
 
 bool CasellaTesto::event(QEvent *evento) {

@@ -5,7 +5,7 @@
 VELMORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libsdl2-mixer-dev
+    libsdl2-mixer-dev libxcb-xkb-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-liberation2 sound-theme-freedesktop
