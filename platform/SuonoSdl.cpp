@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -18,6 +22,42 @@ constexpr int Frequenza = 44100;
 constexpr int FrameBuffer = 512;
 
 void Tace(void *, int, SDL_LogPriority, const char *) {}
+
+// Points standard error at /dev/null and returns the descriptor to put back: the back-ends SDL
+// tries in turn, ALSA above all, print their failures there.
+int ZittisciStderr() {
+    std::fflush(stderr);
+    const int salvato = dup(STDERR_FILENO);
+    const int nulla = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nulla >= 0) {
+        dup2(nulla, STDERR_FILENO);
+        close(nulla);
+    }
+    return salvato;
+}
+
+void RipristinaStderr(int salvato) {
+    if (salvato < 0)
+        return;
+    dup2(salvato, STDERR_FILENO);
+    close(salvato);
+}
+
+// The default device, mono 16-bit at 44.1 kHz like the cue files, on one mixer channel.
+bool ApriDispositivo() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    // Loads the Ogg Vorbis decoder up front: the desktop's bell comes in that format.
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(Frequenza, AUDIO_S16SYS, 1, FrameBuffer) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // One channel: starting a cue on it stops the one before.
+    Mix_AllocateChannels(1);
+    return true;
+}
 
 // The XDG data folders, most important first; relative entries are invalid and skipped.
 std::vector<fs::path> CartelleDati() {
@@ -65,20 +105,11 @@ SuonoSdl::SuonoSdl() {
     // Otherwise SDL takes SIGINT and SIGTERM for an SDL_QUIT event nobody reads, and Ctrl-C no
     // longer ends the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A machine without sound is normal (no card, no server): SDL's reports stay off the terminal.
+    // A machine without sound is normal (no card, no server): nothing of it reaches the terminal.
     SDL_LogSetOutputFunction(Tace, nullptr);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    // The desktop's bell is Ogg Vorbis; without the decoder the fallback is silence.
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(Frequenza, AUDIO_S16SYS, 1, FrameBuffer) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    // One channel: starting a cue on it stops the one before.
-    Mix_AllocateChannels(1);
-    aperto_ = true;
+    const int stderrSalvato = ZittisciStderr();
+    aperto_ = ApriDispositivo();
+    RipristinaStderr(stderrSalvato);
 }
 
 SuonoSdl::~SuonoSdl() {

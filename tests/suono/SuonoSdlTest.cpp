@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,14 +96,13 @@ class SuonoSuDiscoTest : public testing::Test {
         return tema;
     }
 
-    // Lets the device write the given number of frames past what it had written at the call,
-    // plus room for its buffers and for the writer's own buffering. Not a timing check: a slow
-    // device only makes the test wait longer.
-    void Attendi(std::size_t frame) const {
-        constexpr std::size_t Margine = 4096;
+    // Lets the device write the given number of frames past what it had written at the call;
+    // the default margin leaves room for its buffers and for the writer's own buffering. Not a
+    // timing check: a slow device only makes the test wait longer.
+    void Attendi(std::size_t frame, std::size_t margine = 4096) const {
         const auto inizio = Dimensione();
         const auto limite = std::chrono::steady_clock::now() + 30s;
-        while (Dimensione() < inizio + 2 * (frame + Margine) &&
+        while (Dimensione() < inizio + 2 * (frame + margine) &&
                std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(5ms);
     }
@@ -140,7 +140,8 @@ TEST_F(SuonoSuDiscoTest, SecondCueCutsOffTheFirst) {
     {
         SuonoSdl servizio;
         servizio.Suona(CartellaSuoni / "si4.wav");
-        std::this_thread::sleep_for(100ms);
+        // About 100 ms of the first cue, counted in what the device wrote, not in wall time.
+        Attendi(4410, 0);
         servizio.Suona(CartellaSuoni / "no.wav");
         Attendi(secondo.size());
     }
@@ -278,6 +279,7 @@ struct CasoSenzaDispositivo {
     const char *nome;
     const char *driver;
     const char *fileDisco;
+    const char *schedaAlsa;
 };
 
 void PrintTo(const CasoSenzaDispositivo &caso, std::ostream *uscita) {
@@ -286,9 +288,11 @@ void PrintTo(const CasoSenzaDispositivo &caso, std::ostream *uscita) {
 
 class SenzaDispositivoTest : public testing::TestWithParam<CasoSenzaDispositivo> {};
 
+// No device at all, as on a build server: the service stays silent and prints nothing.
 TEST_P(SenzaDispositivoTest, StaysSilentAndQuiet) {
     setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
     setenv("SDL_DISKAUDIOFILE", GetParam().fileDisco, 1);
+    setenv("ALSA_CARD", GetParam().schedaAlsa, 1);
     testing::internal::CaptureStderr();
     {
         SuonoSdl servizio;
@@ -296,14 +300,17 @@ TEST_P(SenzaDispositivoTest, StaysSilentAndQuiet) {
         servizio.Suona("/nonexistent/suoni/no.wav");
         servizio.Suona(CartellaSuoni / "no.wav");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Standard error works again once the device has been tried.
+    std::fputs("dopo\n", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "dopo\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, SenzaDispositivoTest,
-    testing::Values(CasoSenzaDispositivo{"UnknownDriver", "velmora-nessun-driver", ""},
-                    CasoSenzaDispositivo{"DeviceThatCannotOpen", "disk",
-                                         "/nonexistent/velmora/uscita.pcm"}),
+    testing::Values(
+        CasoSenzaDispositivo{"UnknownDriver", "velmora-nessun-driver", "", ""},
+        CasoSenzaDispositivo{"DeviceThatCannotOpen", "disk", "/nonexistent/velmora/uscita.pcm", ""},
+        CasoSenzaDispositivo{"AlsaWithoutSoundCard", "alsa", "", "VelmoraNessunaScheda"}),
     [](const testing::TestParamInfo<CasoSenzaDispositivo> &caso) { return caso.param.nome; });
 
 } // namespace
