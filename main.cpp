@@ -1,10 +1,34 @@
+#include "FormAvvio.h"
+#include "GeneratoreCasuale.h"
+#include "Lingua.h"
+#include "ModuloColoriSuoni.h"
+#include "SuonoSdl.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+
+namespace Modulo1 {
+
+// The program's start: seeds the one generator and shows the start window without waiting.
+void Main(GeneratoreCasuale &generatore, ModuloColoriSuoni &moduli)
+{
+    generatore.Randomize();
+    auto *avvio = new FormAvvio([&generatore] { return generatore.Rnd(); }, moduli);
+    avvio->Mostra();
+}
+
+} // namespace Modulo1
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel segnaposto("Velmora");
-    segnaposto.show();
-    return app.exec();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ParlaItaliano();
+
+    SuonoSdl suono;
+    GeneratoreCasuale generatore;
+    ModuloColoriSuoni moduli([&generatore] { return generatore.Rnd(); }, suono,
+                             QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    Modulo1::Main(generatore, moduli);
+    return QApplication::exec();
 }

@@ -1,0 +1,235 @@
+#include "FormDentroFuori1.h"
+
+#include "CasellaTesto.h"
+#include "Disegno.h"
+#include "Modulo1.h"
+#include "ModuloColoriSuoni.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+constexpr int Larghezza = 11970;
+constexpr int Altezza = 8655;
+
+constexpr Carattere DellaFinestra{nullptr, 0};
+constexpr Carattere Arial12{"Arial", 12};
+constexpr Carattere Arial14{"Arial", 14.25};
+constexpr Carattere Arial18{"Arial", 18};
+constexpr Carattere Arial24{"Arial", 24};
+
+// The four columns of answer boxes; row i lies at Top 720 + 600 i, 500 high.
+struct ColonnaDisegno {
+    const char *nome;
+    int left;
+    const char *accessibile;
+};
+constexpr std::array<ColonnaDisegno, 4> Colonne{{{"Text1", 6360, "dentro, riga %1"},
+                                                 {"Text2", 7200, "fuori, riga %1"},
+                                                 {"Text3", 8160, "dentro al ritorno, riga %1"},
+                                                 {"Text4", 9000, "fuori al ritorno, riga %1"}}};
+
+// The lamb places in Picture1's inner area: Image1 inside the enclosure, Image2 outside it.
+struct Posto {
+    int left, top;
+};
+constexpr std::array<Posto, 9> PostiImage1{
+    {{1800, 480}, {960, 840}, {1320, 3000}, {1920, 1920}, {2760, 720}, {2400, 2760}, {960, 1680},
+     {360, 2400}, {2880, 1680}}};
+constexpr std::array<Posto, 9> PostiImage2{
+    {{4560, 1680}, {5040, 2280}, {4320, 3720}, {5040, 0}, {4200, 480}, {3480, 3840}, {5040, 3240},
+     {4080, 2760}, {5040, 960}}};
+
+// The window's design, from the bottom of the stacking order to the top.
+std::vector<Controllo> Disegno()
+{
+    std::vector<Controllo> d{
+        {Tipo::Etichetta, "Label1", -1, 1935, 480, 735, 375, "Esatti", Arial12, {}, nullptr, nullptr},
+        {Tipo::Etichetta, "Label2", -1, 3960, 480, 735, 495, "Errati", Arial12, {}, nullptr, nullptr},
+        {Tipo::Etichetta, "EtichettaEsatti", -1, 2640, 360, 975, 615, "quantiesatti", Arial18, {},
+         nullptr, "Esatti"},
+        {Tipo::Etichetta, "EtichettaErrati", -1, 4680, 360, 855, 615, "quantierrati", Arial18, {},
+         nullptr, "Errati"},
+        {Tipo::Immagine, "ComandoIconaNo", -1, 600, 240, 975, 855, "", DellaFinestra,
+         Immagine::FacciaNo, nullptr, "sbagliato"},
+        {Tipo::Immagine, "ComandoIconaSi", -1, 600, 240, 975, 855, "", DellaFinestra,
+         Immagine::FacciaSi, nullptr, "giusto"},
+        {Tipo::Linea, "Line1", 0, 7080, 480, 0, 6240, "", DellaFinestra, {}, nullptr, nullptr},
+        {Tipo::Etichetta, "Label3", 0, 6240, 480, 1695, 255, "DENTRO  FUORI", DellaFinestra, {},
+         nullptr, nullptr},
+        {Tipo::Etichetta, "Label3", 1, 8040, 480, 1695, 255, "DENTRO  FUORI", DellaFinestra, {},
+         nullptr, nullptr},
+        {Tipo::Linea, "Line1", 1, 8880, 480, 0, 6120, "", DellaFinestra, {}, nullptr, nullptr},
+        {Tipo::Riquadro, "Picture1", -1, 120, 1200, 6015, 4575, "", DellaFinestra,
+         Immagine::PratoRecinto, nullptr, "recinto"},
+        {Tipo::Pulsante, "BtFuori", -1, 480, 5880, 1095, 975, "", Arial24, Immagine::SimboloFuori,
+         nullptr, "fai uscire una pecora"},
+        {Tipo::Pulsante, "BtDentro", -1, 2280, 5880, 1095, 975, "", Arial24,
+         Immagine::SimboloDentro, nullptr, "fai entrare una pecora"},
+        {Tipo::Pulsante, "Command2", -1, 3960, 5880, 1935, 975, "avanti", Arial14,
+         Immagine::FrecciaAvanti, nullptr, nullptr},
+    };
+    for (int i = 0; i < 9; ++i) {
+        d.push_back({Tipo::Immagine, "Image1", i, PostiImage1[i].left, PostiImage1[i].top, 735,
+                     735, "", DellaFinestra, Immagine::PecoraDentro, "Picture1", "pecora dentro"});
+        d.push_back({Tipo::Immagine, "Image2", i, PostiImage2[i].left, PostiImage2[i].top, 735,
+                     735, "", DellaFinestra, Immagine::PecoraFuori, "Picture1", "pecora fuori"});
+    }
+    for (const ColonnaDisegno &colonna : Colonne)
+        for (int i = 0; i < ModelloGiro::Righe; ++i)
+            d.push_back({Tipo::Casella, colonna.nome, i, colonna.left, 720 + 600 * i, 615, 500,
+                         "Text1", Arial14, {}, nullptr, colonna.accessibile});
+    return d;
+}
+
+std::vector<QString> OrdineTab()
+{
+    std::vector<QString> ordine{"Label1",   "Label2",   "EtichettaEsatti", "EtichettaErrati",
+                                "Command2", "Picture1", "BtFuori",         "Label3(0)"};
+    for (const char *colonna : {"Text1", "Text2"})
+        for (int i = 0; i < ModelloGiro::Righe; ++i)
+            ordine.push_back(NomeControllo(colonna, i));
+    ordine.insert(ordine.end(), {"BtDentro", "Label3(1)"});
+    for (int i = 0; i < ModelloGiro::Righe; ++i) {
+        ordine.push_back(NomeControllo("Text3", i));
+        ordine.push_back(NomeControllo("Text4", i));
+    }
+    return ordine;
+}
+
+} // namespace
+
+FormDentroFuori1::FormDentroFuori1(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
+    : Finestra(Larghezza, Altezza), moduli_(moduli),
+      modello_(std::move(casuale), [&moduli] { return moduli.ColoreCasuale(); })
+{
+    setWindowIcon(Immagini::Icona(Immagine::IconaSorriso));
+    setAccessibleName(QStringLiteral("Velmora"));
+    colore_ = modello_.Colore();
+    ImpostaColore(colore_);
+    Costruisci(Area(), Disegno(), OrdineTab(), FontFinestra());
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < ModelloGiro::Righe; ++i) {
+            CasellaTesto *box = Trova<CasellaTesto>(Area(), Colonne[c].nome, i);
+            const auto colonna = static_cast<Colonna>(c);
+            connect(box, &CasellaTesto::TastoGiu, this,
+                    [this, colonna](std::int16_t indice, std::int16_t codice) {
+                        Text_KeyDown(colonna, indice, codice);
+                    });
+            connect(box, &CasellaTesto::TastoSu, this,
+                    [this, colonna](std::int16_t indice, std::int16_t codice) {
+                        Text_KeyUp(colonna, indice, codice);
+                    });
+            text_[c][i] = box;
+        }
+    for (int i = 0; i < ModelloGiro::Posti; ++i) {
+        image1_[i] = Trova<QLabel>(Area(), "Image1", i);
+        image2_[i] = Trova<QLabel>(Area(), "Image2", i);
+    }
+    btFuori_ = Trova<QToolButton>(Area(), "BtFuori");
+    btDentro_ = Trova<QToolButton>(Area(), "BtDentro");
+    command2_ = Trova<QToolButton>(Area(), "Command2");
+    comandoIconaSi_ = Trova<QLabel>(Area(), "ComandoIconaSi");
+    comandoIconaNo_ = Trova<QLabel>(Area(), "ComandoIconaNo");
+    etichettaEsatti_ = Trova<QLabel>(Area(), "EtichettaEsatti");
+    etichettaErrati_ = Trova<QLabel>(Area(), "EtichettaErrati");
+
+    connect(this, &Finestra::Attivazione, this, &FormDentroFuori1::Form_Activate);
+    connect(command2_, &QToolButton::clicked, this, &FormDentroFuori1::Command2_Click);
+    connect(btFuori_, &QToolButton::clicked, this, &FormDentroFuori1::BtFuori_Click);
+    connect(btDentro_, &QToolButton::clicked, this, &FormDentroFuori1::BtDentro_Click);
+    // The blanks after the first two captions widen those commands on the menu bar.
+    AggiungiMenu(QStringLiteral("MenuAzzera"), QStringLiteral("Azzera conteggio         "),
+                 &FormDentroFuori1::MenuAzzera_Click);
+    AggiungiMenu(QStringLiteral("MenuInformazioni"), QStringLiteral("Informazioni         "),
+                 &FormDentroFuori1::MenuInformazioni_Click);
+    AggiungiMenu(QStringLiteral("mnuEsci"), QStringLiteral("Esci"), &FormDentroFuori1::mnuEsci_Click);
+}
+
+void FormDentroFuori1::AggiungiMenu(const QString &nome, const QString &caption,
+                                    void (FormDentroFuori1::*gestore)())
+{
+    QAction *comando = AggiungiComando(caption);
+    comando->setObjectName(nome);
+    connect(comando, &QAction::triggered, this, gestore);
+}
+
+void FormDentroFuori1::Form_Activate()
+{
+    modello_.AzzeraConteggio();
+    CopiaStato();
+    Applica(modello_.NuovoGiro(Richiesta::Attivazione));
+}
+
+void FormDentroFuori1::Command2_Click() { Applica(modello_.NuovoGiro(Richiesta::Command2)); }
+
+void FormDentroFuori1::BtFuori_Click() { Applica(modello_.SpostaFuori()); }
+
+void FormDentroFuori1::BtDentro_Click() { Applica(modello_.SpostaDentro()); }
+
+void FormDentroFuori1::Text_KeyDown(Colonna colonna, std::int16_t indice, std::int16_t)
+{
+    Applica(modello_.SvuotaCasella({colonna, indice}));
+}
+
+void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, std::int16_t codice)
+{
+    const Casella casella{colonna, indice};
+    Applica(modello_.GiudicaRisposta(casella, codice, Text(casella)->text().toStdString()));
+}
+
+void FormDentroFuori1::MenuAzzera_Click() { Applica(modello_.AzzeraConteggio()); }
+
+void FormDentroFuori1::MenuInformazioni_Click() { Modulo1::MostraInformazioni(this); }
+
+void FormDentroFuori1::mnuEsci_Click() { Modulo1::ChiediUscita(this); }
+
+CasellaTesto *FormDentroFuori1::Text(Casella casella) const
+{
+    return text_.at(static_cast<std::size_t>(casella.colonna)).at(casella.riga);
+}
+
+void FormDentroFuori1::Applica(const Esito &esito)
+{
+    if (esito.rifiutata)
+        return;
+    CopiaStato();
+    if (esito.giudizio == Giudizio::Esatta)
+        moduli_.SuonoEsatto();
+    else if (esito.giudizio == Giudizio::Errata)
+        moduli_.SuonoErrato();
+    if (esito.aperta)
+        Text(*esito.aperta)->setFocus();
+}
+
+void FormDentroFuori1::CopiaStato()
+{
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < ModelloGiro::Righe; ++i) {
+            const StatoCasella &stato =
+                modello_.StatoDi({static_cast<Colonna>(c), static_cast<std::int16_t>(i)});
+            CasellaTesto *box = text_[c][i];
+            if (const QString testo = QString::fromStdString(stato.testo); box->text() != testo)
+                box->setText(testo);
+            box->setEnabled(stato.abilitata);
+            box->setVisible(stato.visibile);
+        }
+    for (int i = 0; i < ModelloGiro::Posti; ++i) {
+        image1_[i]->setVisible(modello_.Image1(i));
+        image2_[i]->setVisible(modello_.Image2(i));
+    }
+    btFuori_->setEnabled(modello_.BtFuori());
+    btDentro_->setEnabled(modello_.BtDentro());
+    command2_->setEnabled(modello_.Command2());
+    comandoIconaSi_->setVisible(modello_.ComandoIconaSi());
+    comandoIconaNo_->setVisible(modello_.ComandoIconaNo());
+    etichettaEsatti_->setText(QString::fromStdString(modello_.EtichettaEsatti()));
+    etichettaErrati_->setText(QString::fromStdString(modello_.EtichettaErrati()));
+    if (modello_.Colore() != colore_) {
+        colore_ = modello_.Colore();
+        ImpostaColore(colore_);
+    }
+}
