@@ -13,7 +13,8 @@ struct FileWav {
     std::vector<std::int16_t> campioni;
 };
 
-// Reads a 16-bit PCM wave file; throws std::runtime_error if it is not one.
+// Reads a 16-bit PCM wave file on a little-endian machine; throws std::runtime_error if it is
+// not one.
 FileWav LeggiWav(const std::filesystem::path &file);
 
 // Writes mono 16-bit PCM samples at 44.1 kHz as a wave file.
