@@ -11,7 +11,8 @@ Finestra::Finestra(int larghezzaTwips, int altezzaTwips) : area_(new QWidget(thi
     area_->setFixedSize(Twips::Dimensione(larghezzaTwips, altezzaTwips));
     area_->setAutoFillBackground(true);
     setCentralWidget(area_);
-    setWindowTitle(QString());
+    // Qt puts the program's name in an empty title bar; a lone blank keeps it empty.
+    setWindowTitle(QStringLiteral(" "));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -204,7 +204,7 @@ private slots:
             QVERIFY(!comando->menu());
         }
         QCOMPARE(captions, QStringList({"Azzera conteggio         ", "Informazioni         ", "Esci"}));
-        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(w->windowTitle().trimmed(), QString());
         // In the design state every box is enabled: the tab chain shows the order.
         const auto dopo = [w](const char *nome, int i) {
             QWidget *c = w->Area()->findChild<QWidget *>(NomeControllo(nome, i));
@@ -478,7 +478,7 @@ private slots:
         avvio->Mostra();
         QCOMPARE(fatte, 1);
         QCOMPARE(avvio->Area()->palette().color(QPalette::Window), QColor(128, 255, 128));
-        QCOMPARE(avvio->windowTitle(), QString());
+        QCOMPARE(avvio->windowTitle().trimmed(), QString());
         estrazioni = {(6 - 1.5f) / 8.0f, 0.0f};
         QTest::mouseClick(bottone, Qt::LeftButton);
         QTRY_VERIFY(avvio.isNull());
