@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -220,6 +221,37 @@ private slots:
         QCOMPARE(dopo("Command2", -1), QString("Picture1"));
         QCOMPARE(dopo("Picture1", -1), QString("BtFuori"));
         QCOMPARE(dopo("BtFuori", -1), QString("Text1(0)"));
+    }
+
+    void ordineDiSovrapposizioneEFont()
+    {
+        FormDentroFuori1 *w = NuovoGioco();
+        // Later siblings lie above earlier ones; listed here from the top down.
+        const QStringList dallAlto{"Text4(9)", "Command2",        "Picture1",
+                                   "Line1(1)", "Label3(1)",       "Label3(0)",
+                                   "Line1(0)", "ComandoIconaSi",  "ComandoIconaNo",
+                                   "EtichettaErrati", "EtichettaEsatti", "Label2", "Label1"};
+        const QObjectList figli = w->Area()->children();
+        int sopra = figli.size();
+        for (const QString &nome : dallAlto) {
+            const int posto = figli.indexOf(w->Area()->findChild<QWidget *>(nome));
+            QVERIFY2(posto >= 0 && posto < sopra, qPrintable(nome));
+            sopra = posto;
+        }
+        // Arial, or its metric twin where Arial itself is not installed.
+        const QString arial = QFontInfo(Text(w->Area(), 1, 0)->font()).family();
+        QVERIFY2(arial == "Arial" || arial == "Liberation Sans", qPrintable(arial));
+        QVERIFY(QFontInfo(Trova<QLabel>(w->Area(), "Label3", 0)->font()).bold());
+    }
+
+    void ilMenuContestualeParlaItaliano()
+    {
+        FormDentroFuori1 *w = NuovoGioco();
+        std::unique_ptr<QMenu> menu(Text(w->Area(), 1, 0)->createStandardContextMenu());
+        QStringList voci;
+        for (QAction *voce : menu->actions())
+            voci << voce->text().remove('&').section('\t', 0, 0);
+        QVERIFY2(voci.contains("Annulla") && voci.contains("Incolla"), qPrintable(voci.join('|')));
     }
 
     void statoDiProgettoEPrimaAttivazione()
@@ -471,6 +503,8 @@ private slots:
         QCOMPARE(bottone->geometry(), QRect(160, 224, 257, 81));
         QCOMPARE(bottone->text(), QString("Avvio"));
         QCOMPARE(bottone->font().pointSizeF(), 20.25);
+        QCOMPARE(bottone->palette().color(QPalette::Button), QColor(192, 192, 192));
+        QCOMPARE(bottone->cursor().hotSpot(), QPoint(3, 1));
         QCOMPARE(titolo->geometry().topLeft(), QPoint(168, 72));
         QCOMPARE(titolo->text(), QString("Velmora"));
         QCOMPARE(titolo->font().pointSizeF(), 48.0);
