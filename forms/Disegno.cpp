@@ -15,6 +15,12 @@ QString NomeControllo(const char *nome, int indice)
                       : QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(indice);
 }
 
+void MostraValore(QLabel *etichetta, const QString &valore)
+{
+    etichetta->setText(valore);
+    etichetta->setAccessibleDescription(valore);
+}
+
 QFont FontFinestra()
 {
     QFont font = QApplication::font();
@@ -108,11 +114,15 @@ void Costruisci(QWidget *area, const std::vector<Controllo> &disegno,
         controllo->setObjectName(NomeControllo(c.nome, c.indice));
         if (c.carattere.famiglia)
             controllo->setFont(Font(c.carattere, fontFinestra));
-        // An element's accessible name may carry its row as %1.
+        // An element's accessible name may carry its row as %1, counted from 1 as a listener
+        // counts the rows down the grid.
         if (c.nomeAccessibile) {
             const QString nome = QString::fromUtf8(c.nomeAccessibile);
-            controllo->setAccessibleName(nome.contains(QLatin1String("%1")) ? nome.arg(c.indice)
-                                                                             : nome);
+            controllo->setAccessibleName(
+                nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1) : nome);
+            // A named label is read by its name; its caption is the value it shows.
+            if (c.tipo == Tipo::Etichetta)
+                MostraValore(static_cast<QLabel *>(controllo), QString::fromUtf8(c.caption));
         }
         controllo->show();
     }

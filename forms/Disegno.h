@@ -2,6 +2,7 @@
 
 #include "Immagini.h"
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,10 @@ QString NomeControllo(const char *nome, int indice = -1);
 // chains the tab order through the controls that can take the focus in `ordineTab` order.
 void Costruisci(QWidget *area, const std::vector<Controllo> &disegno,
                 const std::vector<QString> &ordineTab, const QFont &fontFinestra);
+
+// Sets the caption of a label that shows a value under an accessible name of its own (a
+// counter): screen readers get the caption as the label's description, and hear it change.
+void MostraValore(QLabel *etichetta, const QString &valore);
 
 // The control of that name and element in the window.
 template <typename T> T *Trova(const QWidget *area, const char *nome, int indice = -1)

@@ -226,8 +226,8 @@ void FormDentroFuori1::CopiaStato()
     command2_->setEnabled(modello_.Command2());
     comandoIconaSi_->setVisible(modello_.ComandoIconaSi());
     comandoIconaNo_->setVisible(modello_.ComandoIconaNo());
-    etichettaEsatti_->setText(QString::fromStdString(modello_.EtichettaEsatti()));
-    etichettaErrati_->setText(QString::fromStdString(modello_.EtichettaErrati()));
+    MostraValore(etichettaEsatti_, QString::fromStdString(modello_.EtichettaEsatti()));
+    MostraValore(etichettaErrati_, QString::fromStdString(modello_.EtichettaErrati()));
     if (modello_.Colore() != colore_) {
         colore_ = modello_.Colore();
         ImpostaColore(colore_);
