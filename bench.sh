@@ -1,0 +1,128 @@
+#!/bin/bash
+# Measures Velmora against the floor of its toolkit - a bare Qt Widgets window built in the same
+# tree - on this machine, under its own Xvfb with no window manager, and prints one table: each
+# figure's min, median and max over VELMORA_BENCH_RUNS runs (10 by default).
+# Not a test: figures depend on the machine; the README keeps this machine's.
+set -euo pipefail
+cd "$(dirname "$0")"
+# A session bus, as on a desktop: without one Qt would start a helper on every launch.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+source tools/deps.sh
+velmora_install_deps
+RUNS=${VELMORA_BENCH_RUNS:-10}
+KEYS=${VELMORA_BENCH_KEYS:-10000}
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" --target velmora finestra_nuda finestra_nuda_mixer \
+    misura_avvio bench_modello bench_risposta bench_latenza_suono >/dev/null
+B=$PWD/build-bench
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# A display of our own: Xvfb picks a free number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+# The sound device writes to nothing, at the pace of a real one.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+
+# min median max of the numbers on standard input.
+stats() { sort -g | awk '{v[NR]=$1} END {printf "%.2f %.2f %.2f", v[1], (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[NR]}'; }
+median() { stats | awk '{print $2}'; }
+row() { printf '%-44s %10s %10s %10s   %s\n' "$@"; }
+
+# Starts a program through misura_avvio; sets map, frame, pid, win.
+launch() {
+    read -r map frame pid win < <("$B/bench/misura_avvio" "$@" 2>>"$work/programs.log")
+}
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; sleep 0.2; }
+
+# Start-up, alternating program and floors so that drift hits each alike.
+for i in $(seq "$RUNS"); do
+    launch "$B/velmora"; echo "$map" >>"$work/v_map"; echo "$frame" >>"$work/v_frame"; stop
+    launch "$B/bench/finestra_nuda" 640 430; echo "$map" >>"$work/f_map"; echo "$frame" >>"$work/f_frame"; stop
+    launch "$B/bench/finestra_nuda_mixer" 640 430; echo "$frame" >>"$work/m_frame"; stop
+done
+
+# Peak memory: the start button, then keys and clicks enough to play the first round through
+# whatever it holds (each pass of the digits 0-9 answers at least one box, the clicks move a
+# lamb), then the peak resident size. The floor gets the same input in a window of the game
+# window's size.
+play() {
+    local w=$1 x=$2 y=$3
+    for _ in $(seq 60); do
+        xdotool key --delay 0 0 1 2 3 4 5 6 7 8 9
+        xdotool mousemove --window "$w" "$x" 443 click 1 mousemove --window "$w" "$y" 443 click 1
+    done
+    sleep 0.3
+}
+hwm() { awk '/VmHWM/ {printf "%.2f\n", $2/1024}' "/proc/$1/status"; }
+# The program's visible window of the given width, once it is there.
+window_of() {
+    local w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+            xwininfo -id "$w" | grep -q "Width: $2\$" && { echo "$w"; return; }
+        done
+        sleep 0.05
+    done
+    return 1
+}
+for i in $(seq "$RUNS"); do
+    launch "$B/velmora"
+    xdotool mousemove --window "$win" 288 264 click 1
+    game=$(window_of "$pid" 798)
+    play "$game" 68 188
+    hwm "$pid" >>"$work/v_rss"
+    stop
+    launch "$B/bench/finestra_nuda" 798 596
+    play "$win" 68 188
+    hwm "$pid" >>"$work/f_rss"
+    stop
+done
+
+for i in $(seq "$RUNS"); do
+    "$B/bench/bench_risposta" "$KEYS" >>"$work/v_resp"
+    "$B/bench/bench_risposta" --pavimento "$KEYS" >>"$work/f_resp"
+done
+# Sound onset: the sound service's own benchmark, 200 cues per run.
+for i in $(seq "$RUNS"); do
+    "$B/tests/suono/bench_latenza_suono" --benchmark_format=csv 2>/dev/null |
+        awk -F, '/BM_/ {print $(NF-1)}' >>"$work/onset" || true
+done
+"$B/bench/bench_modello" --benchmark_repetitions="$RUNS" --benchmark_format=csv 2>/dev/null |
+    awk -F, 'NR>1 && $1 !~ /_(mean|median|stddev|cv)"?$/ {gsub(/"/, "", $1); print $1, $3}' >"$work/model"
+
+col() { awk -v c="$1" '{print $c}' "$2"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
+echo
+echo "Velmora against the floor, $(date +%F), $(nproc) cores, $RUNS runs each"
+row "figure" "min" "median" "max" "goal"
+row "start-up to window mapped, ms" $(stats <"$work/v_map") ""
+row "  floor (bare Qt window)" $(stats <"$work/f_map") ""
+row "start-up to first frame, ms" $(stats <"$work/v_frame") ""
+row "  floor (bare Qt window)" $(stats <"$work/f_frame") ""
+row "  floor linked to SDL2_mixer" $(stats <"$work/m_frame") ""
+row "  ratio to the floor (medians)" "" "$(ratio "$(median <"$work/v_frame")" "$(median <"$work/f_frame")")" "" "<= 1.25"
+row "peak RSS after the first round, MiB" $(stats <"$work/v_rss") ""
+row "  floor (bare Qt window, same size)" $(stats <"$work/f_rss") ""
+row "  above the floor (medians), MiB" "" "$(awk -v a="$(median <"$work/v_rss")" -v b="$(median <"$work/f_rss")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 8"
+row "key release to handler return p50, ms" $(col 1 "$work/v_resp" | stats) ""
+row "key release to handler return p99, ms" $(col 2 "$work/v_resp" | stats) "< 1"
+row "  floor p99 (label set on release)" $(col 2 "$work/f_resp" | stats) ""
+row "key release to next frame p50, ms" $(col 3 "$work/v_resp" | stats) ""
+row "key release to next frame p99, ms" $(col 4 "$work/v_resp" | stats) "< 4"
+row "  floor p99 (label set on release)" $(col 4 "$work/f_resp" | stats) ""
+row "sound onset (median of 200 cues), ms" $(stats <"$work/onset") "<= 25"
+while read -r name; do
+    row "model: $name, ns" $(awk -v n="$name" '$1 == n {print $2}' "$work/model" | stats) ""
+done < <(awk '{print $1}' "$work/model" | awk '!seen[$0]++')
