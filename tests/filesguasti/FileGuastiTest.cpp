@@ -1,0 +1,141 @@
+// Bad cue files beside the program: the game window plays a whole round on the real sound
+// service (SDL's disk driver), every answer judged and counted, and no key release keeps its
+// handler longer than 50 ms - a stall a child would see as the game freezing.
+#include "FormDentroFuori1.h"
+#include "GeneratoreCasuale.h"
+#include "ModuloColoriSuoni.h"
+#include "SuonoSdl.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+const QStringList Cue{"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"};
+
+// A mono 16-bit 44.1 kHz wave header announcing `byteDati` bytes of samples.
+QByteArray Intestazione(quint32 byteDati) {
+    QByteArray h;
+    QDataStream s(&h, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("RIFF", 4);
+    s << quint32(36 + byteDati);
+    s.writeRawData("WAVEfmt ", 8);
+    s << quint32(16) << quint16(1) << quint16(1) << quint32(44100) << quint32(88200) << quint16(2)
+      << quint16(16);
+    s.writeRawData("data", 4);
+    s << byteDati;
+    return h;
+}
+
+// Writes one cue file of the given kind at `percorso`.
+void Guasta(const QString &tipo, const QString &percorso) {
+    if (tipo == "cartella") {
+        QVERIFY(QDir().mkpath(percorso));
+        return;
+    }
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (tipo == "troncato" || tipo == "solo intestazione") {
+        QFile buono(QStringLiteral(VELMORA_CARTELLA_SUONI "/") + QFileInfo(percorso).fileName());
+        QVERIFY(buono.open(QIODevice::ReadOnly));
+        const QByteArray tutto = buono.readAll();
+        file.write(tipo == "troncato" ? tutto.left(tutto.size() / 2) : tutto.left(40));
+    } else if (tipo == "casuale") {
+        QByteArray byte(64 * 1024, '\0');
+        QRandomGenerator caso(17);
+        for (char &b : byte)
+            b = static_cast<char>(caso.generate());
+        file.write(byte);
+    } else if (tipo == "enorme") {
+        // A well-formed wave of about 25 minutes of silence; sparse, so the disk holds little.
+        const quint32 dati = 128u * 1024 * 1024;
+        file.write(Intestazione(dati));
+        QVERIFY(file.resize(file.size() + dati));
+    }
+    // "vuoto": the empty file as opened.
+}
+
+} // namespace
+
+class FileGuastiTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(uscita.isValid());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(uscita.filePath("uscita.raw")));
+    }
+
+    void UnGiroInteroSenzaBlocchi_data() {
+        QTest::addColumn<QString>("tipo");
+        for (const char *tipo : {"mancante", "vuoto", "troncato", "solo intestazione", "cartella",
+                                 "casuale", "enorme"})
+            QTest::newRow(tipo) << QString(tipo);
+    }
+
+    void UnGiroInteroSenzaBlocchi() {
+        QFETCH(QString, tipo);
+        QTemporaryDir programma;
+        QVERIFY(programma.isValid());
+        QVERIFY(QDir(programma.path()).mkdir("suoni"));
+        if (tipo != "mancante")
+            for (const QString &cue : Cue) {
+                Guasta(tipo, programma.filePath("suoni/" + cue));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+
+        SuonoSdl suono;
+        GeneratoreCasuale generatore;
+        generatore.Randomize(5);
+        const SorgenteCasuale casuale = [&generatore] { return generatore.Rnd(); };
+        ModuloColoriSuoni moduli(casuale, suono, QFile::encodeName(programma.path()).toStdString());
+        FormDentroFuori1 finestra(casuale, moduli);
+        finestra.Mostra();
+        const ModelloGiro &m = finestra.Modello();
+
+        // Three answers in four right, the others wrong, until the round is over.
+        std::mt19937 caso(23);
+        int giuste = 0, sbagliate = 0;
+        qint64 peggiore = 0;
+        while (!m.Command2()) {
+            if (m.BtFuori() || m.BtDentro()) {
+                QTest::mouseClick(
+                    finestra.findChild<QWidget *>(m.BtFuori() ? "BtFuori" : "BtDentro"),
+                    Qt::LeftButton);
+                continue;
+            }
+            const Colonna c = m.Aperta()->colonna;
+            const int atteso = c == Colonna::Text1 || c == Colonna::Text3 ? m.Dentro() : m.Fuori();
+            const bool giusta = caso() % 4 != 0;
+            const char cifra = static_cast<char>('0' + (giusta ? atteso : (atteso + 1) % 10));
+            QWidget *box = finestra.focusWidget();
+            QVERIFY(box);
+            QTest::keyPress(box, cifra);
+            QElapsedTimer gestore;
+            gestore.start();
+            QTest::keyRelease(box, cifra);
+            peggiore = std::max(peggiore, gestore.elapsed());
+            (giusta ? giuste : sbagliate)++;
+            QVERIFY2(giuste + sbagliate < 200, "the round never ends");
+        }
+        QCOMPARE(m.Esatti(), giuste);
+        QCOMPARE(m.Errati(), sbagliate);
+        QVERIFY2(peggiore <= 50,
+                 qPrintable(QStringLiteral("a key release held its handler %1 ms").arg(peggiore)));
+    }
+
+  private:
+    QTemporaryDir uscita;
+};
+
+QTEST_MAIN(FileGuastiTest)
+#include "FileGuastiTest.moc"
