@@ -1,0 +1,450 @@
+#!/usr/bin/python3
+"""Plays Velmora as a child would, inside the desktop banco.py set up.
+
+Acts only through real input (xdotool key presses, and clicks at points computed from the
+accessible extents) and looks only at what the screen shows: the accessibility tree over AT-SPI
+(showing states, names, texts) and screenshots. Every wait is a poll with a deadline; every
+failure prints the accessibility tree as it was.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+from PIL import ImageGrab  # noqa: E402
+
+# The background colours a window may take, as red, green, blue.
+TAVOLOZZA = {
+    (0xFF, 0xC0, 0xC0), (0xFF, 0x80, 0x80), (0xFF, 0x00, 0x00), (0xFF, 0xC0, 0x80),
+    (0xFF, 0x80, 0x00), (0xFF, 0xFF, 0xC0), (0xFF, 0xFF, 0x00), (0xC0, 0x40, 0x00),
+    (0x80, 0xFF, 0x80), (0x00, 0xC0, 0x00), (0xC0, 0xFF, 0xFF), (0x00, 0xFF, 0xFF),
+    (0xC0, 0xC0, 0xFF), (0xFF, 0xC0, 0xFF), (0xE0, 0xE0, 0xE0), (0x00, 0x00, 0xFF),
+    (0xFF, 0x00, 0xFF),
+}
+
+# The answer columns as their boxes' names begin, and the lambs each one counts.
+COLONNE = (("dentro, riga", "pecora dentro"), ("fuori, riga", "pecora fuori"),
+           ("dentro al ritorno, riga", "pecora dentro"), ("fuori al ritorno, riga", "pecora fuori"))
+ATTESA = 5.0
+
+
+class Fallimento(Exception):
+    pass
+
+
+def attendi(cosa, condizione, scadenza=ATTESA):
+    """Polls `condizione` until it gives a true value, which it returns; fails at the deadline."""
+    fine = time.monotonic() + scadenza
+    while True:
+        valore = condizione()
+        if valore:
+            return valore
+        if time.monotonic() > fine:
+            raise Fallimento(f"waited {scadenza:.0f} s for {cosa}")
+        time.sleep(0.03)
+
+
+def stati(nodo):
+    return nodo.get_state_set()
+
+
+def mostrato(nodo):
+    return stati(nodo).contains(Atspi.StateType.SHOWING)
+
+
+def abilitato(nodo):
+    return stati(nodo).contains(Atspi.StateType.ENABLED)
+
+
+def testo(nodo):
+    return Atspi.Text.get_text(nodo, 0, -1)
+
+
+def figli(nodo):
+    return [nodo.get_child_at_index(i) for i in range(nodo.get_child_count())]
+
+
+def discendenti(nodo):
+    for figlio in figli(nodo):
+        yield figlio
+        yield from discendenti(figlio)
+
+
+def albero(nodo, rientro=""):
+    """The accessibility tree below `nodo`, one line a node, as a failure report shows it."""
+    try:
+        nomi = [Atspi.StateType(s).value_nick for s in stati(nodo).get_states()]
+        riga = f"{rientro}{nodo.get_role_name()} {nodo.get_name()!r}"
+        if nodo.get_description():
+            riga += f" description={nodo.get_description()!r}"
+        if "Text" in nodo.get_interfaces():
+            riga += f" text={testo(nodo)!r}"
+        riga += " [" + ",".join(n for n in nomi if n in (
+            "showing", "enabled", "focused", "active")) + "]"
+        righe = [riga]
+        for figlio in figli(nodo):
+            righe.append(albero(figlio, rientro + "  "))
+        return "\n".join(righe)
+    except Exception as errore:  # a node that went away while it was read
+        return f"{rientro}<{errore}>"
+
+
+class Giocatore:
+    def __init__(self, programma, schermate, cartella):
+        self.schermate = schermate
+        self.passo = 0
+        self.app = None
+        self.finestra = None
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # Started as a user starts it: by its path, from a folder of its own, no arguments.
+        self.processo = subprocess.Popen([programma], cwd=cartella, env=env,
+                                         start_new_session=True)
+
+    # --- looking -------------------------------------------------------------------------
+
+    def schermata(self, nome):
+        self.passo += 1
+        immagine = ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+        immagine.save(os.path.join(self.schermate, f"{self.passo:02d}-{nome}.png"))
+        return immagine
+
+    def trova_app(self):
+        if self.processo.poll() is not None:
+            raise Fallimento(f"the program ended with status {self.processo.returncode} "
+                             "before it showed up on the accessibility bus")
+        desktop = Atspi.get_desktop(0)
+        for app in figli(desktop):
+            if app is not None and app.get_process_id() == self.processo.pid:
+                # Nothing cached: every read asks the program what it shows now.
+                app.set_cache_mask(Atspi.Cache.NONE)
+                return app
+        return None
+
+    def finestre(self, ruolo):
+        return [f for f in figli(self.app) if f.get_role() == ruolo and mostrato(f)]
+
+    def attendi_finestra(self, cosa, prova):
+        """The one shown frame for which `prova(frame nodes)` holds."""
+        def cerca():
+            for frame in self.finestre(Atspi.Role.FRAME):
+                nodi = list(discendenti(frame))
+                if prova(nodi):
+                    return frame, nodi
+            return None
+        return attendi(cosa, cerca, 10.0)
+
+    def nodo(self, nodi, nome, ruolo=None):
+        for n in nodi:
+            if n.get_name().strip() == nome and (ruolo is None or n.get_role() == ruolo):
+                return n
+        raise Fallimento(f"no control named {nome!r} on the screen")
+
+    def leggi(self):
+        """What the game window shows now."""
+        schermo = {"caselle": {}, "figure": {}, "pulsanti": {}, "contatori": {}}
+        for n in self.nodi:
+            ruolo = n.get_role()
+            nome = n.get_name()
+            if ruolo == Atspi.Role.TEXT:
+                s = stati(n)
+                schermo["caselle"][nome] = (
+                    s.contains(Atspi.StateType.SHOWING), s.contains(Atspi.StateType.ENABLED),
+                    s.contains(Atspi.StateType.FOCUSED), testo(n))
+            elif ruolo == Atspi.Role.IMAGE and nome:
+                schermo["figure"][nome] = schermo["figure"].get(nome, 0) + int(mostrato(n))
+            elif ruolo == Atspi.Role.PUSH_BUTTON:
+                schermo["pulsanti"][nome] = abilitato(n)
+            elif ruolo == Atspi.Role.LABEL and nome in ("Esatti", "Errati") and \
+                    n.get_description():
+                schermo["contatori"][nome] = n.get_description()
+        if set(schermo["contatori"]) != {"Esatti", "Errati"}:
+            raise Fallimento("the counters 'Esatti' and 'Errati' show no count")
+        return schermo
+
+    def aperta(self, schermo):
+        """The name of the box that takes the typing: shown, enabled and focused."""
+        aperte = [nome for nome, (vista, attiva, fuoco, _) in schermo["caselle"].items()
+                  if vista and attiva and fuoco]
+        return aperte[0] if len(aperte) == 1 else None
+
+    def colore(self, immagine, frame, angolo):
+        """The window's background at a corner of its client area, where nothing is drawn."""
+        e = frame.get_extents(Atspi.CoordType.SCREEN)
+        x = e.x + 6 if angolo == "sinistra" else e.x + e.width - 6
+        return immagine.getpixel((x, e.y + e.height - 6))[:3]
+
+    # --- acting --------------------------------------------------------------------------
+
+    def clic(self, nodo):
+        e = nodo.get_extents(Atspi.CoordType.SCREEN)
+        if e.width <= 0 or e.height <= 0:
+            raise Fallimento(f"{nodo.get_name()!r} is not on the screen")
+        subprocess.run(["xdotool", "mousemove", str(e.x + e.width // 2),
+                        str(e.y + e.height // 2), "click", "1"], check=True)
+
+    def tasto(self, simbolo):
+        subprocess.run(["xdotool", "key", simbolo], check=True)
+
+    # --- the play ------------------------------------------------------------------------
+
+    def avvio(self):
+        self.app = attendi("the program on the accessibility bus", self.trova_app, 20.0)
+        frame, nodi = self.attendi_finestra(
+            "the start window", lambda nodi: any(n.get_name() == "Avvio" for n in nodi))
+        if frame.get_name() != "Velmora":
+            raise Fallimento(f"the start window is named {frame.get_name()!r}")
+        immagine = self.schermata("avvio")
+        e = frame.get_extents(Atspi.CoordType.SCREEN)
+        immagine.crop((e.x, e.y, e.x + e.width, e.y + e.height)).save(
+            os.path.join(self.schermate, "finestra-avvio.png"))
+        sfondo = self.colore(immagine, frame, "sinistra")
+        if sfondo not in TAVOLOZZA:
+            raise Fallimento(f"the start window's background {sfondo} is no palette colour")
+        print(f"start window: background {sfondo}")
+        self.clic(self.nodo(nodi, "Avvio", Atspi.Role.PUSH_BUTTON))
+
+    def gioco(self):
+        self.finestra, self.nodi = self.attendi_finestra(
+            "the game window", lambda nodi: any(n.get_name() == "avanti" for n in nodi))
+        attendi("the game window to be the active one",
+                lambda: stati(self.finestra).contains(Atspi.StateType.ACTIVE))
+        if any(f for f in self.finestre(Atspi.Role.FRAME) if f != self.finestra):
+            raise Fallimento("the start window is still open")
+        if self.finestra.get_name() != "Velmora":
+            raise Fallimento(f"the game window is named {self.finestra.get_name()!r}")
+
+    def controlla_inizio_giro(self, contatori):
+        """A round has just started: returns the number of lambs in it."""
+        schermo = attendi("the first box to take the typing",
+                          lambda: (lambda s: s if self.aperta(s) else None)(self.leggi()))
+        righe = {prefisso: sum(1 for nome, (vista, *_) in schermo["caselle"].items()
+                               if nome.rsplit(" ", 1)[0] == prefisso and vista)
+                 for prefisso, _ in COLONNE}
+        if len(set(righe.values())) != 1:
+            raise Fallimento(f"the columns show different numbers of rows: {righe}")
+        totale = righe["dentro, riga"] - 1
+        vuote = all(t == "" for vista, _, _, t in schermo["caselle"].values() if vista)
+        controlli = {
+            "rows 3 to 10 shown": 2 <= totale <= 9,
+            "every box shown is empty": vuote,
+            "'dentro, riga 1' takes the typing": self.aperta(schermo) == "dentro, riga 1",
+            "lambs inside = rows - 1": schermo["figure"].get("pecora dentro") == totale,
+            "no lamb outside": schermo["figure"].get("pecora fuori") == 0,
+            "counters as before": schermo["contatori"] == contatori,
+            "no button enabled": not any(schermo["pulsanti"].values()),
+        }
+        mancati = [c for c, ok in controlli.items() if not ok]
+        if mancati:
+            raise Fallimento(f"new round: {', '.join(mancati)}; screen {schermo}")
+        immagine = self.schermata(f"giro-di-{totale}")
+        sfondo = self.colore(immagine, self.finestra, "destra")
+        if sfondo not in TAVOLOZZA:
+            raise Fallimento(f"the game window's background {sfondo} is no palette colour")
+        print(f"round of {totale} lambs, background {sfondo}")
+        return totale
+
+    def rispondi(self, schermo, valore):
+        """Types `valore` into the open box; returns the screen once it has judged it."""
+        box = self.aperta(schermo)
+        prima = schermo["contatori"]
+        self.tasto(str(valore))
+        return attendi(f"'{valore}' in {box!r} to be judged",
+                       lambda: (lambda s: s if s["contatori"] != prima else None)(self.leggi()))
+
+    def gioca_giro(self, sbaglia):
+        contatori = self.leggi()["contatori"]
+        totale = self.controlla_inizio_giro(contatori)
+        esatti = int(contatori["Esatti"])
+        errati = int(contatori["Errati"])
+        while True:
+            schermo = self.leggi()
+            box = self.aperta(schermo)
+            if box is None:
+                break
+            figura = dict(COLONNE)[box.rsplit(" ", 1)[0]]
+            atteso = schermo["figure"][figura]
+            if sbaglia:
+                sbaglia = False
+                schermo = self.rispondi(schermo, (atteso + 1) % 10)
+                errati += 1
+                self.schermata("risposta-sbagliata")
+                self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
+                self.tasto("BackSpace")
+                attendi("Backspace to empty the box",
+                        lambda: self.leggi()["caselle"][box][3] == "")
+                schermo = self.leggi()
+                self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
+            schermo = self.rispondi(schermo, atteso)
+            esatti += 1
+            self.controlla(schermo, box, errati, esatti, "giusto", aperta=False)
+            self.schermata(f"giusto-{box.replace(', ', '-').replace(' ', '-')}")
+            self.muovi()
+        if not self.leggi()["pulsanti"].get("avanti"):
+            raise Fallimento("the round ended with 'avanti' disabled")
+        if esatti - int(contatori["Esatti"]) != 4 * (totale + 1):
+            raise Fallimento(f"a round of {totale} took {esatti - int(contatori['Esatti'])} "
+                             "right answers")
+        return esatti, errati
+
+    def controlla(self, schermo, box, errati, esatti, faccia, aperta):
+        attesi = {"Esatti": f" {esatti}" if esatti else "0",
+                  "Errati": f" {errati}" if errati else "0"}
+        if schermo["contatori"] != attesi:
+            raise Fallimento(f"after {box!r} the counters read {schermo['contatori']}, "
+                             f"not {attesi}")
+        facce = {nome for nome in ("giusto", "sbagliato") if schermo["figure"].get(nome)}
+        if facce != {faccia}:
+            raise Fallimento(f"after {box!r} the faces shown are {facce}, not {faccia!r}")
+        vista, attiva, _, _ = schermo["caselle"][box]
+        if not vista or attiva != aperta:
+            raise Fallimento(f"{box!r} is {'open' if attiva else 'closed'} after its answer")
+
+    def muovi(self):
+        """Clicks the one enabled move button, if any, and waits for the lamb to move."""
+        schermo = self.leggi()
+        if self.aperta(schermo):
+            return
+        for nome, figura, delta in (("fai uscire una pecora", "pecora fuori", 1),
+                                    ("fai entrare una pecora", "pecora dentro", 1)):
+            if schermo["pulsanti"].get(nome):
+                prima = schermo["figure"][figura]
+                self.clic(self.nodo(self.nodi, nome, Atspi.Role.PUSH_BUTTON))
+                attendi(f"a click on {nome!r} to move a lamb and open a box",
+                        lambda: (lambda s: s["figure"][figura] == prima + delta and
+                                 self.aperta(s))(self.leggi()))
+                self.schermata(nome.replace(" ", "-"))
+                return
+
+    def gioco_uguale(self, prima, cosa):
+        """Fails unless the game shows what it showed in `prima`. Where the keyboard focus
+        stands is left aside: with no window manager nobody gives the game window back its
+        activation when a message box closes, and the typing still reaches the open box."""
+        def senza_fuoco(schermo):
+            caselle = {nome: (vista, attiva, t) for nome, (vista, attiva, _, t)
+                       in schermo["caselle"].items()}
+            return dict(schermo, caselle=caselle)
+        attesa = senza_fuoco(prima)
+        try:
+            attendi(f"{cosa} to leave the game as it was",
+                    lambda: senza_fuoco(self.leggi()) == attesa, 2.0)
+        except Fallimento:
+            dopo = senza_fuoco(self.leggi())
+            diversi = {k: (attesa[k], dopo[k]) for k in attesa if attesa[k] != dopo[k]}
+            raise Fallimento(f"{cosa} changed the game: {diversi}")
+
+    def messaggio(self, testo_atteso):
+        """Waits for the message box that shows `testo_atteso`; returns its nodes."""
+        def cerca():
+            for box in self.finestre(Atspi.Role.ALERT) + self.finestre(Atspi.Role.DIALOG):
+                nodi = list(discendenti(box))
+                if any(testo_atteso in n.get_name() for n in nodi):
+                    return box, nodi
+            return None
+        box, nodi = attendi(f"the message box {testo_atteso!r}", cerca)
+        if box.get_name() != "Velmora":
+            raise Fallimento(f"the message box is named {box.get_name()!r}")
+        return nodi
+
+    def nessun_messaggio(self):
+        attendi("the message box to close",
+                lambda: not self.finestre(Atspi.Role.ALERT) + self.finestre(Atspi.Role.DIALOG))
+
+    def menu(self, nome):
+        self.clic(self.nodo(self.nodi, nome, Atspi.Role.MENU_ITEM))
+
+    def gioca(self):
+        self.avvio()
+        self.gioco()
+        if self.leggi()["contatori"] != {"Esatti": "0", "Errati": "0"}:
+            raise Fallimento(f"the counters start at {self.leggi()['contatori']}, not '0'")
+        esatti, errati = self.gioca_giro(sbaglia=True)
+        print(f"first round played: counters {self.leggi()['contatori']}")
+
+        self.clic(self.nodo(self.nodi, "avanti", Atspi.Role.PUSH_BUTTON))
+        self.controlla_inizio_giro({"Esatti": f" {esatti}", "Errati": f" {errati}"})
+
+        self.menu("Azzera conteggio")
+        attendi("both counters to read '0'",
+                lambda: self.leggi()["contatori"] == {"Esatti": "0", "Errati": "0"})
+        self.schermata("azzera-conteggio")
+
+        prima = self.leggi()
+        self.menu("Informazioni")
+        self.messaggio("-----------------------")
+        self.schermata("informazioni")
+        self.tasto("Return")
+        self.nessun_messaggio()
+        self.gioco_uguale(prima, "the information box")
+
+        self.menu("Esci")
+        nodi = self.messaggio("Vuoi uscire dal programma?")
+        self.schermata("esci")
+        self.clic(self.nodo(nodi, "No", Atspi.Role.PUSH_BUTTON))
+        self.nessun_messaggio()
+        self.gioco_uguale(prima, "answering No")
+        self.schermata("esci-no")
+        # The open box still takes the child's answer.
+        self.rispondi(prima, prima["figure"]["pecora dentro"])
+        self.controlla(self.leggi(), "dentro, riga 1", 0, 1, "giusto", aperta=False)
+
+        self.menu("Esci")
+        nodi = self.messaggio("Vuoi uscire dal programma?")
+        inizio = time.monotonic()
+        self.clic(self.nodo(nodi, "Sì", Atspi.Role.PUSH_BUTTON))
+        try:
+            stato = self.processo.wait(timeout=1.0)
+        except subprocess.TimeoutExpired:
+            raise Fallimento("the program was still running 1 s after 'Sì'")
+        print(f"'Sì' ended the program in {time.monotonic() - inizio:.2f} s, exit status {stato}")
+        if stato != 0:
+            raise Fallimento(f"the program ended with exit status {stato}")
+
+    def rapporto(self):
+        """What the screen showed, for a failure report."""
+        if self.processo.poll() is not None:
+            print(f"the program had ended, exit status {self.processo.returncode}")
+        if self.app is None:
+            print("the program never showed up on the accessibility bus; applications there:")
+            print(albero(Atspi.get_desktop(0)))
+        else:
+            print(albero(self.app))
+        try:
+            self.schermata("fallimento")
+        except Exception as errore:
+            print(f"no screenshot: {errore}")
+
+    def chiudi(self):
+        if self.processo.poll() is None:
+            self.processo.kill()
+            self.processo.wait()
+
+
+def main():
+    argomenti = argparse.ArgumentParser()
+    argomenti.add_argument("--programma", required=True)
+    argomenti.add_argument("--schermate", required=True)
+    argomenti.add_argument("--cartella", required=True)
+    opzioni = argomenti.parse_args()
+    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
+    try:
+        giocatore.gioca()
+        return 0
+    except Exception as errore:
+        print(f"FAILED: {errore}")
+        if not isinstance(errore, Fallimento):
+            traceback.print_exc(file=sys.stdout)
+        giocatore.rapporto()
+        return 1
+    finally:
+        giocatore.chiudi()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
