@@ -131,16 +131,19 @@ def avvia_xvfb(banco, env):
     return schermo
 
 
-def attendi_wm(env):
+def attendi_wm(wm, env, registro):
     """Waits until the window manager has announced itself on the root window."""
-    fine = time.monotonic() + 15
-    while time.monotonic() < fine:
+    fine = time.monotonic() + 30
+    while True:
         uscita = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
                                 capture_output=True, text=True).stdout
         if "window id" in uscita:
             return
+        if wm.poll() is not None or time.monotonic() > fine:
+            with open(registro, encoding="utf-8", errors="replace") as f:
+                raise RuntimeError(f"openbox did not start within 30 s (status {wm.poll()}); "
+                                   f"it said:\n{f.read()}")
         time.sleep(0.1)
-    raise RuntimeError("the window manager did not start within 15 s")
 
 
 def main():
@@ -171,9 +174,10 @@ def main():
             env = banco.ambiente(HOME=casa, XDG_RUNTIME_DIR=runtime)
             env["DISPLAY"] = avvia_xvfb(banco, env)
             if variante["wm"]:
-                banco.avvia(["openbox", "--sm-disable"], env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-                attendi_wm(env)
+                registro = os.path.join(tmp, "openbox.log")
+                with open(registro, "wb") as f:
+                    wm = banco.avvia(["openbox", "--sm-disable"], env, stdout=f, stderr=f)
+                attendi_wm(wm, env, registro)
             env.update(variante["ambiente"])
             partita = banco.avvia(
                 ["dbus-run-session", "--", sys.executable, os.path.join(QUI, "partita.py"),

@@ -100,6 +100,7 @@ class Giocatore:
     def __init__(self, programma, schermate, cartella):
         self.schermate = schermate
         self.passo = 0
+        self.ritagliato = False
         self.app = None
         self.finestra = None
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -114,6 +115,12 @@ class Giocatore:
         immagine = ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
         immagine.save(os.path.join(self.schermate, f"{self.passo:02d}-{nome}.png"))
         return immagine
+
+    def ritaglio(self, immagine, frame, nome):
+        """Keeps the window alone, as the README shows it."""
+        e = frame.get_extents(Atspi.CoordType.SCREEN)
+        immagine.crop((e.x, e.y, e.x + e.width, e.y + e.height)).save(
+            os.path.join(self.schermate, f"finestra-{nome}.png"))
 
     def trova_app(self):
         if self.processo.poll() is not None:
@@ -201,9 +208,7 @@ class Giocatore:
         if frame.get_name() != "Velmora":
             raise Fallimento(f"the start window is named {frame.get_name()!r}")
         immagine = self.schermata("avvio")
-        e = frame.get_extents(Atspi.CoordType.SCREEN)
-        immagine.crop((e.x, e.y, e.x + e.width, e.y + e.height)).save(
-            os.path.join(self.schermate, "finestra-avvio.png"))
+        self.ritaglio(immagine, frame, "avvio")
         sfondo = self.colore(immagine, frame, "sinistra")
         if sfondo not in TAVOLOZZA:
             raise Fallimento(f"the start window's background {sfondo} is no palette colour")
@@ -319,7 +324,11 @@ class Giocatore:
                 attendi(f"a click on {nome!r} to move a lamb and open a box",
                         lambda: (lambda s: s["figure"][figura] == prima + delta and
                                  self.aperta(s))(self.leggi()))
-                self.schermata(nome.replace(" ", "-"))
+                immagine = self.schermata(nome.replace(" ", "-"))
+                if figura == "pecora dentro" and not self.ritagliato:
+                    # Halfway through the way back: lambs on both sides, half the grid filled.
+                    self.ritagliato = True
+                    self.ritaglio(immagine, self.finestra, "gioco")
                 return
 
     def gioco_uguale(self, prima, cosa):
