@@ -122,6 +122,8 @@ Misura Pavimento(int tasti) {
     auto *strati = new QHBoxLayout(&finestra);
     auto *box = new QLineEdit;
     auto *conteggio = new QLabel;
+    // A label of fixed size, like the game's counters: a new count repaints it, no layout.
+    conteggio->setFixedSize(120, 40);
     strati->addWidget(box);
     strati->addWidget(conteggio);
     int rilasci = 0;
