@@ -52,9 +52,33 @@ CasellaTesto::CasellaTesto(std::int16_t indice, QWidget *padre)
     // QLineEdit holds at most 32767 characters, its own default; the box adds no limit below it.
     setMaxLength(32767);
     [[maybe_unused]] static const bool riconoscibile = RipetizioneRiconoscibile();
+    attesa_.setSingleShot(true);
+    attesa_.setInterval(30);
+    connect(&attesa_, &QTimer::timeout, this, &CasellaTesto::Rilascia);
+}
+
+void CasellaTesto::Rilascia() {
+    if (!sospeso_)
+        return;
+    sospeso_ = false;
+    attesa_.stop();
+    emit TastoSu(indice_, codiceSospeso_);
 }
 
 bool CasellaTesto::event(QEvent *evento) {
+    if (evento->type() == QEvent::KeyPress && sospeso_) {
+        const auto &tasto = static_cast<const QKeyEvent &>(*evento);
+        if (tasto.key() == tastoSospeso_ && tasto.timestamp() == tempoSospeso_) {
+            // The release was the server repeating the key, not the child letting go.
+            sospeso_ = false;
+            attesa_.stop();
+        } else {
+            Rilascia();
+            // The release may have closed this box: its key no longer belongs here.
+            if (!isEnabled())
+                return true;
+        }
+    }
     if (evento->type() != QEvent::KeyPress || !isEnabled())
         return QLineEdit::event(evento);
     const auto &tasto = static_cast<const QKeyEvent &>(*evento);
@@ -77,8 +101,21 @@ void CasellaTesto::keyPressEvent(QKeyEvent *evento) {
 }
 
 void CasellaTesto::keyReleaseEvent(QKeyEvent *evento) {
-    // A held key sends a release before every repeated press; only the last one is real.
-    if (!evento->isAutoRepeat())
-        emit TastoSu(indice_, CodiceTasto(*evento));
+    // A held key sends a release before every repeated press; only the last one is real. On X11
+    // Qt does not always flag those releases, and an X server may send some even when asked not
+    // to, so there the release waits to see whether the same key comes straight back.
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!evento->isAutoRepeat()) {
+        Rilascia();
+        if (x11) {
+            sospeso_ = true;
+            tastoSospeso_ = evento->key();
+            codiceSospeso_ = CodiceTasto(*evento);
+            tempoSospeso_ = evento->timestamp();
+            attesa_.start();
+        } else {
+            emit TastoSu(indice_, CodiceTasto(*evento));
+        }
+    }
     QLineEdit::keyReleaseEvent(evento);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -28,5 +29,15 @@ class CasellaTesto : public QLineEdit {
     void keyReleaseEvent(QKeyEvent *evento) override;
 
   private:
+    // Emits the release held back, if any.
+    void Rilascia();
+
     const std::int16_t indice_;
+    // A release held back for a moment where the window system may send a held key's repeats
+    // as release-press pairs: a press of the same key at the same time stamp cancels it.
+    QTimer attesa_;
+    bool sospeso_ = false;
+    int tastoSospeso_ = 0;
+    std::int16_t codiceSospeso_ = 0;
+    quint64 tempoSospeso_ = 0;
 };

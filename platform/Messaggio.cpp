@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace Messaggio {
 
 int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titolo)
 {
     QMessageBox box(padre);
+    // Hands the activation back to the window below once the box closes: where no window
+    // manager does it, the window would keep taking keys but read as inactive.
+    const auto ridaiAttivazione = qScopeGuard([padre] {
+        if (padre)
+            padre->activateWindow();
+    });
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(titolo);
     box.setText(QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
