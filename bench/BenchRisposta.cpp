@@ -67,12 +67,20 @@ struct Misura {
     std::vector<double> gestore, frame;
 };
 
-// One key typed into `box`: the press (not timed) and its frame, then the timed release.
-void Digita(QWidget *box, char cifra, Misura &misura) {
+// One key typed into `box`: the press (not timed) and its frame, then the timed release. The
+// handler may run inside the release's delivery or later from the event loop (the box can hold
+// a release back to tell a held key from a new one), so its return is when `giudicati` - the
+// count of answers handled - has moved on, and the frame is the first one finished after that.
+void Digita(QWidget *box, char cifra, const std::function<int()> &giudicati, Misura &misura) {
     QTest::keyPress(box, cifra);
     AttendiFrame();
+    const int prima = giudicati();
     const qint64 inizio = orologio.nsecsElapsed();
     QTest::keyRelease(box, cifra);
+    QElapsedTimer limite;
+    limite.start();
+    while (giudicati() == prima && limite.elapsed() < 1000)
+        QCoreApplication::processEvents();
     const qint64 rientro = orologio.nsecsElapsed();
     AttendiFrame();
     const qint64 dipinto = orologio.nsecsElapsed();
@@ -112,7 +120,9 @@ Misura Gioca(int tasti) {
         const Colonna c = m.Aperta()->colonna;
         const int atteso = c == Colonna::Text1 || c == Colonna::Text3 ? m.Dentro() : m.Fuori();
         const int cifra = caso() % 4 ? atteso : (atteso + 1 + caso() % 9) % 10;
-        Digita(finestra.focusWidget(), static_cast<char>('0' + cifra), misura);
+        Digita(
+            finestra.focusWidget(), static_cast<char>('0' + cifra),
+            [&m] { return m.Esatti() + m.Errati(); }, misura);
     }
     return misura;
 }
@@ -144,7 +154,8 @@ Misura Pavimento(int tasti) {
     box->setFocus();
     Misura misura;
     for (int i = 0; i < tasti; ++i)
-        Digita(box, static_cast<char>('0' + i % 10), misura);
+        Digita(
+            box, static_cast<char>('0' + i % 10), [&rilasci] { return rilasci; }, misura);
     return misura;
 }
 
