@@ -99,6 +99,16 @@ fs::path Campanello() {
     return {};
 }
 
+// A cue lasts a second or so, some hundred kilobytes; a file many times that size would hold
+// the game still while it loads, so it counts as unplayable.
+constexpr std::uintmax_t MassimoByte = 4 * 1024 * 1024;
+
+Mix_Chunk *Carica(const fs::path &file) {
+    std::error_code errore;
+    const std::uintmax_t byte = fs::file_size(file, errore);
+    return !errore && byte <= MassimoByte ? Mix_LoadWAV(file.c_str()) : nullptr;
+}
+
 } // namespace
 
 SuonoSdl::SuonoSdl() {
@@ -125,10 +135,10 @@ SuonoSdl::~SuonoSdl() {
 void SuonoSdl::Suona(const fs::path &file) {
     if (!aperto_)
         return;
-    Mix_Chunk *nuovo = Mix_LoadWAV(file.c_str());
+    Mix_Chunk *nuovo = Carica(file);
     if (!nuovo) {
         if (const fs::path campanello = Campanello(); !campanello.empty())
-            nuovo = Mix_LoadWAV(campanello.c_str());
+            nuovo = Carica(campanello);
     }
     // Halting waits for the mixer to let go of the old cue, so it can be freed.
     Mix_HaltChannel(0);

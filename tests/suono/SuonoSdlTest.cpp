@@ -166,10 +166,11 @@ TEST_F(SuonoSuDiscoTest, SecondCueCutsOffTheFirst) {
 }
 
 enum class Campanello { Nessuno, Casa, Sistema };
+enum class Guasto { Mancante, Corrotto, Enorme };
 
 struct CasoRipiego {
     const char *nome;
-    bool corrotto;          // the cue file exists but is no wave file; otherwise it is missing
+    Guasto guasto;          // missing, no wave file, or a wave file far too large for a cue
     bool campanelloCasa;    // the user's data folder has a bell
     bool disabilitatoCasa;  // the user's data folder disables the bell
     bool campanelloSistema; // a system data folder has a bell
@@ -193,10 +194,14 @@ TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
     if (caso.campanelloSistema)
         ScriviWav(Tema("sistema") / "bell.wav", campanelloSistema);
     const fs::path file = cartella_ / "suoni" / "si1.wav";
-    if (caso.corrotto) {
-        fs::create_directories(file.parent_path());
+    fs::create_directories(file.parent_path());
+    if (caso.guasto == Guasto::Corrotto) {
         std::ofstream(file, std::ios::binary)
             << "RIFF\x24\x10\0\0WAVEfmt nonsense, not a wave file";
+    } else if (caso.guasto == Guasto::Enorme) {
+        // Twelve minutes of a loud tone would be heard if it were loaded; sparse on disk.
+        ScriviWav(file, Tono(440, 1.0, 20000));
+        fs::resize_file(file, 64u * 1024 * 1024);
     }
 
     {
@@ -223,14 +228,19 @@ TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, RipiegoTest,
     testing::Values(
-        CasoRipiego{"MissingFileGivesTheSystemBell", false, false, false, true,
+        CasoRipiego{"MissingFileGivesTheSystemBell", Guasto::Mancante, false, false, true,
                     Campanello::Sistema},
-        CasoRipiego{"CorruptFileGivesTheSystemBell", true, false, false, true, Campanello::Sistema},
-        CasoRipiego{"UserBellComesFirst", false, true, false, true, Campanello::Casa},
-        CasoRipiego{"UserBellDisabledIsSilence", false, false, true, true, Campanello::Nessuno},
-        CasoRipiego{"CorruptFileWithoutBellIsSilence", true, false, false, false,
+        CasoRipiego{"CorruptFileGivesTheSystemBell", Guasto::Corrotto, false, false, true,
+                    Campanello::Sistema},
+        CasoRipiego{"HugeFileGivesTheSystemBell", Guasto::Enorme, false, false, true,
+                    Campanello::Sistema},
+        CasoRipiego{"UserBellComesFirst", Guasto::Mancante, true, false, true, Campanello::Casa},
+        CasoRipiego{"UserBellDisabledIsSilence", Guasto::Mancante, false, true, true,
                     Campanello::Nessuno},
-        CasoRipiego{"NoBellAnywhereIsSilence", false, false, false, false, Campanello::Nessuno}),
+        CasoRipiego{"CorruptFileWithoutBellIsSilence", Guasto::Corrotto, false, false, false,
+                    Campanello::Nessuno},
+        CasoRipiego{"NoBellAnywhereIsSilence", Guasto::Mancante, false, false, false,
+                    Campanello::Nessuno}),
     [](const testing::TestParamInfo<CasoRipiego> &caso) { return caso.param.nome; });
 
 // The desktop's own bell is Ogg Vorbis: it must decode, or the fallback would be silent.
