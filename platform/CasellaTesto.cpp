@@ -14,27 +14,34 @@
 
 namespace {
 
+// Slack on the server's repeat delay, for time stamps taken a little apart.
+constexpr quint64 MargineMs = 10;
+
 // An X server repeats a held key as release-press pairs that Qt flags as auto-repeat only when
-// the press has already been read at the release, which often fails. Asked for detectable
-// auto-repeat, the server sends the repeated presses alone and one release at the end. True
-// where the server agreed; other window systems flag their repeats themselves.
-bool RipetizioneRiconoscibile() {
+// the press has already been read at the release, which often fails. Asks the server for
+// detectable auto-repeat (the repeated presses alone, one release at the end), which some
+// servers honour only in part, and returns its repeat delay in milliseconds: no release that
+// comes sooner after its press can be a repeat. 0 where it cannot tell.
+unsigned RitardoRipetizione() {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
-        return false;
+        return 0;
     xcb_connection_t *connessione = x11->connection();
     // A request to an extension the server lacks would close the connection.
     const auto *xkb = xcb_get_extension_data(connessione, &xcb_xkb_id);
     if (!xkb || !xkb->present)
-        return false;
-    const auto richiesta = xcb_xkb_per_client_flags(
-        connessione, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
-        XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
-    auto *risposta = xcb_xkb_per_client_flags_reply(connessione, richiesta, nullptr);
-    const bool concessa =
-        risposta && (risposta->value & XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT);
-    std::free(risposta);
-    return concessa;
+        return 0;
+    std::free(xcb_xkb_per_client_flags_reply(
+        connessione,
+        xcb_xkb_per_client_flags(connessione, XCB_XKB_ID_USE_CORE_KBD,
+                                 XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                 XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
+        nullptr));
+    auto *controlli = xcb_xkb_get_controls_reply(
+        connessione, xcb_xkb_get_controls(connessione, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+    const unsigned ritardo = controlli ? controlli->repeatDelay : 0;
+    std::free(controlli);
+    return ritardo;
 }
 
 // Tab and Backtab without Ctrl or Alt move the focus: QWidget::event takes them before
@@ -51,7 +58,8 @@ CasellaTesto::CasellaTesto(std::int16_t indice, QWidget *padre)
     setAlignment(Qt::AlignCenter);
     // QLineEdit holds at most 32767 characters, its own default; the box adds no limit below it.
     setMaxLength(32767);
-    [[maybe_unused]] static const bool riconoscibile = RipetizioneRiconoscibile();
+    static const unsigned ritardo = RitardoRipetizione();
+    ritardoRipetizione_ = ritardo;
     attesa_.setSingleShot(true);
     attesa_.setInterval(30);
     connect(&attesa_, &QTimer::timeout, this, &CasellaTesto::Rilascia);
@@ -61,22 +69,31 @@ void CasellaTesto::Rilascia() {
     if (!sospeso_)
         return;
     sospeso_ = false;
+    ripete_ = false;
     attesa_.stop();
     emit TastoSu(indice_, codiceSospeso_);
 }
 
 bool CasellaTesto::event(QEvent *evento) {
-    if (evento->type() == QEvent::KeyPress && sospeso_) {
+    if (evento->type() == QEvent::KeyPress) {
         const auto &tasto = static_cast<const QKeyEvent &>(*evento);
-        if (tasto.key() == tastoSospeso_ && tasto.timestamp() == tempoSospeso_) {
+        if (sospeso_ && tasto.key() == tastoSospeso_ && tasto.timestamp() == tempoSospeso_) {
             // The release was the server repeating the key, not the child letting go.
             sospeso_ = false;
             attesa_.stop();
-        } else {
+            ripete_ = true;
+        } else if (sospeso_) {
             Rilascia();
             // The release may have closed this box: its key no longer belongs here.
             if (!isEnabled())
                 return true;
+        }
+        if (tasto.isAutoRepeat()) {
+            ripete_ = true;
+        } else if (!ripete_ || tasto.key() != tastoPremuto_) {
+            tastoPremuto_ = tasto.key();
+            tempoPremuto_ = tasto.timestamp();
+            ripete_ = false;
         }
     }
     if (evento->type() != QEvent::KeyPress || !isEnabled())
@@ -102,18 +119,23 @@ void CasellaTesto::keyPressEvent(QKeyEvent *evento) {
 
 void CasellaTesto::keyReleaseEvent(QKeyEvent *evento) {
     // A held key sends a release before every repeated press; only the last one is real. On X11
-    // Qt does not always flag those releases, and an X server may send some even when asked not
-    // to, so there the release waits to see whether the same key comes straight back.
+    // Qt does not always flag those releases, so there a release that may be a repeat (the key
+    // has been down for the repeat delay) waits to see whether the same key comes straight
+    // back. A tap is reported at once.
     static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     if (!evento->isAutoRepeat()) {
         Rilascia();
-        if (x11) {
+        const bool forseRipetizione =
+            x11 && evento->key() == tastoPremuto_ &&
+            (ripete_ || evento->timestamp() - tempoPremuto_ + MargineMs >= ritardoRipetizione_);
+        if (forseRipetizione) {
             sospeso_ = true;
             tastoSospeso_ = evento->key();
             codiceSospeso_ = CodiceTasto(*evento);
             tempoSospeso_ = evento->timestamp();
             attesa_.start();
         } else {
+            ripete_ = false;
             emit TastoSu(indice_, CodiceTasto(*evento));
         }
     }

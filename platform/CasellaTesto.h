@@ -33,6 +33,12 @@ class CasellaTesto : public QLineEdit {
     void Rilascia();
 
     const std::int16_t indice_;
+    // The key last pressed, when, and whether it is repeating: only a release that comes after
+    // the server's repeat delay can be a repeat.
+    unsigned ritardoRipetizione_ = 0;
+    int tastoPremuto_ = 0;
+    quint64 tempoPremuto_ = 0;
+    bool ripete_ = false;
     // A release held back for a moment where the window system may send a held key's repeats
     // as release-press pairs: a press of the same key at the same time stamp cancels it.
     QTimer attesa_;
