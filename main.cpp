@@ -10,8 +10,7 @@
 namespace Modulo1 {
 
 // The program's start: seeds the one generator and shows the start window without waiting.
-void Main(GeneratoreCasuale &generatore, ModuloColoriSuoni &moduli)
-{
+void Main(GeneratoreCasuale &generatore, ModuloColoriSuoni &moduli) {
     generatore.Randomize();
     auto *avvio = new FormAvvio([&generatore] { return generatore.Rnd(); }, moduli);
     avvio->Mostra();
@@ -19,16 +18,16 @@ void Main(GeneratoreCasuale &generatore, ModuloColoriSuoni &moduli)
 
 } // namespace Modulo1
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     ParlaItaliano();
 
     SuonoSdl suono;
     GeneratoreCasuale generatore;
-    ModuloColoriSuoni moduli([&generatore] { return generatore.Rnd(); }, suono,
-                             QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    ModuloColoriSuoni moduli(
+        [&generatore] { return generatore.Rnd(); }, suono,
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     Modulo1::Main(generatore, moduli);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds from scratch with warnings as errors and runs every test:
-# unit and GUI tests first (headless), then the end-to-end runs under a real X server.
+# unit and GUI tests first (headless), then the end-to-end runs under a real X server, then all
+# of it again in a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -10,4 +11,9 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
-ctest --output-on-failure -L e2e
+# Each end-to-end run starts its own X server, window manager and bus; a second try covers a
+# server that failed to come up, while a real fault fails both.
+ctest --output-on-failure -L e2e --repeat until-pass:2
+cd ..
+# The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers.
+tools/sanitizers.sh --repeat until-pass:2

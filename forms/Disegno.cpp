@@ -9,20 +9,17 @@
 #include <QLabel>
 #include <QToolButton>
 
-QString NomeControllo(const char *nome, int indice)
-{
+QString NomeControllo(const char *nome, int indice) {
     return indice < 0 ? QString::fromLatin1(nome)
                       : QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(indice);
 }
 
-void MostraValore(QLabel *etichetta, const QString &valore)
-{
+void MostraValore(QLabel *etichetta, const QString &valore) {
     etichetta->setText(valore);
     etichetta->setAccessibleDescription(valore);
 }
 
-QFont FontFinestra()
-{
+QFont FontFinestra() {
     QFont font = QApplication::font();
     font.setPointSizeF(8.25);
     font.setBold(true);
@@ -31,8 +28,7 @@ QFont FontFinestra()
 
 namespace {
 
-QFont Font(const Carattere &carattere, const QFont &fontFinestra)
-{
+QFont Font(const Carattere &carattere, const QFont &fontFinestra) {
     QFont font = fontFinestra;
     if (carattere.famiglia) {
         font.setFamily(QString::fromLatin1(carattere.famiglia));
@@ -42,16 +38,14 @@ QFont Font(const Carattere &carattere, const QFont &fontFinestra)
     return font;
 }
 
-QWidget *Etichetta(const Controllo &c)
-{
+QWidget *Etichetta(const Controllo &c) {
     auto *etichetta = new QLabel(QString::fromUtf8(c.caption));
     etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     etichetta->setWordWrap(true);
     return etichetta;
 }
 
-QWidget *Pulsante(const Controllo &c)
-{
+QWidget *Pulsante(const Controllo &c) {
     auto *pulsante = new QToolButton;
     pulsante->setText(QString::fromUtf8(c.caption));
     pulsante->setFocusPolicy(Qt::StrongFocus);
@@ -66,27 +60,30 @@ QWidget *Pulsante(const Controllo &c)
     return pulsante;
 }
 
-QWidget *ImmagineStirata(const Controllo &c)
-{
+QWidget *ImmagineStirata(const Controllo &c) {
     auto *immagine = new QLabel;
     immagine->setPixmap(Immagini::Pixmap(*c.immagine));
     immagine->setScaledContents(true);
     return immagine;
 }
 
-QWidget *Crea(const Controllo &c)
-{
+QWidget *Crea(const Controllo &c) {
     switch (c.tipo) {
-    case Tipo::Etichetta: return Etichetta(c);
+    case Tipo::Etichetta:
+        return Etichetta(c);
     case Tipo::Casella: {
         auto *casella = new CasellaTesto(static_cast<std::int16_t>(c.indice));
         casella->setText(QString::fromUtf8(c.caption));
         return casella;
     }
-    case Tipo::Pulsante: return Pulsante(c);
-    case Tipo::Immagine: return ImmagineStirata(c);
-    case Tipo::Riquadro: return new Riquadro(Immagini::Pixmap(*c.immagine), nullptr);
-    case Tipo::Linea: break;
+    case Tipo::Pulsante:
+        return Pulsante(c);
+    case Tipo::Immagine:
+        return ImmagineStirata(c);
+    case Tipo::Riquadro:
+        return new Riquadro(Immagini::Pixmap(*c.immagine), nullptr);
+    case Tipo::Linea:
+        break;
     }
     return nullptr;
 }
@@ -94,8 +91,7 @@ QWidget *Crea(const Controllo &c)
 } // namespace
 
 void Costruisci(QWidget *area, const std::vector<Controllo> &disegno,
-                const std::vector<QString> &ordineTab, const QFont &fontFinestra)
-{
+                const std::vector<QString> &ordineTab, const QFont &fontFinestra) {
     area->setFont(fontFinestra);
     for (const Controllo &c : disegno) {
         QWidget *contenitore = area;
@@ -118,8 +114,8 @@ void Costruisci(QWidget *area, const std::vector<Controllo> &disegno,
         // counts the rows down the grid.
         if (c.nomeAccessibile) {
             const QString nome = QString::fromUtf8(c.nomeAccessibile);
-            controllo->setAccessibleName(
-                nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1) : nome);
+            controllo->setAccessibleName(nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1)
+                                                                            : nome);
             // A named label is read by its name; its caption is the value it shows.
             if (c.tipo == Tipo::Etichetta)
                 MostraValore(static_cast<QLabel *>(controllo), QString::fromUtf8(c.caption));

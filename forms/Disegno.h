@@ -48,7 +48,6 @@ void Costruisci(QWidget *area, const std::vector<Controllo> &disegno,
 void MostraValore(QLabel *etichetta, const QString &valore);
 
 // The control of that name and element in the window.
-template <typename T> T *Trova(const QWidget *area, const char *nome, int indice = -1)
-{
+template <typename T> T *Trova(const QWidget *area, const char *nome, int indice = -1) {
     return area->findChild<T *>(NomeControllo(nome, indice));
 }

@@ -10,13 +10,32 @@
 namespace {
 
 // The window's design, from the bottom of the stacking order to the top.
-const std::vector<Controllo> &Disegno()
-{
+const std::vector<Controllo> &Disegno() {
     static const std::vector<Controllo> disegno{
-        {Tipo::Etichetta, "Label2", 0, 2520, 1080, 3375, 1695, "Velmora", {"Arial", 48}, {},
-         nullptr, nullptr},
-        {Tipo::Pulsante, "BottoneAvvio", -1, 2400, 3360, 3855, 1215, "Avvio", {"Arial", 20.25},
-         Immagine::IconaPecora, nullptr, nullptr},
+        {Tipo::Etichetta,
+         "Label2",
+         0,
+         2520,
+         1080,
+         3375,
+         1695,
+         "Velmora",
+         {"Arial", 48},
+         {},
+         nullptr,
+         nullptr},
+        {Tipo::Pulsante,
+         "BottoneAvvio",
+         -1,
+         2400,
+         3360,
+         3855,
+         1215,
+         "Avvio",
+         {"Arial", 20.25},
+         Immagine::IconaPecora,
+         nullptr,
+         nullptr},
     };
     return disegno;
 }
@@ -24,8 +43,7 @@ const std::vector<Controllo> &Disegno()
 } // namespace
 
 FormAvvio::FormAvvio(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
-    : Finestra(9600, 6450), casuale_(std::move(casuale)), moduli_(moduli)
-{
+    : Finestra(9600, 6450), casuale_(std::move(casuale)), moduli_(moduli) {
     setWindowIcon(Immagini::Icona(Immagine::IconaPecora));
     setAccessibleName(QStringLiteral("Velmora"));
     ImpostaColore(0xFF8080);
@@ -42,10 +60,11 @@ FormAvvio::FormAvvio(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
     connect(avvio, &QToolButton::clicked, this, &FormAvvio::BottoneAvvio_Click);
 }
 
-void FormAvvio::Form_Load() { ImpostaColore(moduli_.ColoreCasuale()); }
+void FormAvvio::Form_Load() {
+    ImpostaColore(moduli_.ColoreCasuale());
+}
 
-void FormAvvio::BottoneAvvio_Click()
-{
+void FormAvvio::BottoneAvvio_Click() {
     auto *gioco = new FormDentroFuori1(casuale_, moduli_);
     gioco->Mostra();
     close();

@@ -9,11 +9,11 @@ class ModuloColoriSuoni;
 class FormAvvio : public Finestra {
     Q_OBJECT
 
-public:
+  public:
     // `casuale` and `moduli` pass on to the game window the button opens.
     FormAvvio(SorgenteCasuale casuale, ModuloColoriSuoni &moduli);
 
-private:
+  private:
     void Form_Load();
     void BottoneAvvio_Click();
 

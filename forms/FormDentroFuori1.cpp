@@ -36,32 +36,105 @@ constexpr std::array<ColonnaDisegno, 4> Colonne{{{"Text1", 6360, "dentro, riga %
 struct Posto {
     int left, top;
 };
-constexpr std::array<Posto, 9> PostiImage1{
-    {{1800, 480}, {960, 840}, {1320, 3000}, {1920, 1920}, {2760, 720}, {2400, 2760}, {960, 1680},
-     {360, 2400}, {2880, 1680}}};
-constexpr std::array<Posto, 9> PostiImage2{
-    {{4560, 1680}, {5040, 2280}, {4320, 3720}, {5040, 0}, {4200, 480}, {3480, 3840}, {5040, 3240},
-     {4080, 2760}, {5040, 960}}};
+constexpr std::array<Posto, 9> PostiImage1{{{1800, 480},
+                                            {960, 840},
+                                            {1320, 3000},
+                                            {1920, 1920},
+                                            {2760, 720},
+                                            {2400, 2760},
+                                            {960, 1680},
+                                            {360, 2400},
+                                            {2880, 1680}}};
+constexpr std::array<Posto, 9> PostiImage2{{{4560, 1680},
+                                            {5040, 2280},
+                                            {4320, 3720},
+                                            {5040, 0},
+                                            {4200, 480},
+                                            {3480, 3840},
+                                            {5040, 3240},
+                                            {4080, 2760},
+                                            {5040, 960}}};
 
 // The window's design, from the bottom of the stacking order to the top.
-std::vector<Controllo> Disegno()
-{
+std::vector<Controllo> Disegno() {
     std::vector<Controllo> d{
-        {Tipo::Etichetta, "Label1", -1, 1935, 480, 735, 375, "Esatti", Arial12, {}, nullptr, nullptr},
-        {Tipo::Etichetta, "Label2", -1, 3960, 480, 735, 495, "Errati", Arial12, {}, nullptr, nullptr},
-        {Tipo::Etichetta, "EtichettaEsatti", -1, 2640, 360, 975, 615, "quantiesatti", Arial18, {},
-         nullptr, "Esatti"},
-        {Tipo::Etichetta, "EtichettaErrati", -1, 4680, 360, 855, 615, "quantierrati", Arial18, {},
-         nullptr, "Errati"},
+        {Tipo::Etichetta,
+         "Label1",
+         -1,
+         1935,
+         480,
+         735,
+         375,
+         "Esatti",
+         Arial12,
+         {},
+         nullptr,
+         nullptr},
+        {Tipo::Etichetta,
+         "Label2",
+         -1,
+         3960,
+         480,
+         735,
+         495,
+         "Errati",
+         Arial12,
+         {},
+         nullptr,
+         nullptr},
+        {Tipo::Etichetta,
+         "EtichettaEsatti",
+         -1,
+         2640,
+         360,
+         975,
+         615,
+         "quantiesatti",
+         Arial18,
+         {},
+         nullptr,
+         "Esatti"},
+        {Tipo::Etichetta,
+         "EtichettaErrati",
+         -1,
+         4680,
+         360,
+         855,
+         615,
+         "quantierrati",
+         Arial18,
+         {},
+         nullptr,
+         "Errati"},
         {Tipo::Immagine, "ComandoIconaNo", -1, 600, 240, 975, 855, "", DellaFinestra,
          Immagine::FacciaNo, nullptr, "sbagliato"},
         {Tipo::Immagine, "ComandoIconaSi", -1, 600, 240, 975, 855, "", DellaFinestra,
          Immagine::FacciaSi, nullptr, "giusto"},
         {Tipo::Linea, "Line1", 0, 7080, 480, 0, 6240, "", DellaFinestra, {}, nullptr, nullptr},
-        {Tipo::Etichetta, "Label3", 0, 6240, 480, 1695, 255, "DENTRO  FUORI", DellaFinestra, {},
-         nullptr, nullptr},
-        {Tipo::Etichetta, "Label3", 1, 8040, 480, 1695, 255, "DENTRO  FUORI", DellaFinestra, {},
-         nullptr, nullptr},
+        {Tipo::Etichetta,
+         "Label3",
+         0,
+         6240,
+         480,
+         1695,
+         255,
+         "DENTRO  FUORI",
+         DellaFinestra,
+         {},
+         nullptr,
+         nullptr},
+        {Tipo::Etichetta,
+         "Label3",
+         1,
+         8040,
+         480,
+         1695,
+         255,
+         "DENTRO  FUORI",
+         DellaFinestra,
+         {},
+         nullptr,
+         nullptr},
         {Tipo::Linea, "Line1", 1, 8880, 480, 0, 6120, "", DellaFinestra, {}, nullptr, nullptr},
         {Tipo::Riquadro, "Picture1", -1, 120, 1200, 6015, 4575, "", DellaFinestra,
          Immagine::PratoRecinto, nullptr, "recinto"},
@@ -73,20 +146,29 @@ std::vector<Controllo> Disegno()
          Immagine::FrecciaAvanti, nullptr, nullptr},
     };
     for (int i = 0; i < 9; ++i) {
-        d.push_back({Tipo::Immagine, "Image1", i, PostiImage1[i].left, PostiImage1[i].top, 735,
-                     735, "", DellaFinestra, Immagine::PecoraDentro, "Picture1", "pecora dentro"});
-        d.push_back({Tipo::Immagine, "Image2", i, PostiImage2[i].left, PostiImage2[i].top, 735,
-                     735, "", DellaFinestra, Immagine::PecoraFuori, "Picture1", "pecora fuori"});
+        d.push_back({Tipo::Immagine, "Image1", i, PostiImage1[i].left, PostiImage1[i].top, 735, 735,
+                     "", DellaFinestra, Immagine::PecoraDentro, "Picture1", "pecora dentro"});
+        d.push_back({Tipo::Immagine, "Image2", i, PostiImage2[i].left, PostiImage2[i].top, 735, 735,
+                     "", DellaFinestra, Immagine::PecoraFuori, "Picture1", "pecora fuori"});
     }
     for (const ColonnaDisegno &colonna : Colonne)
         for (int i = 0; i < ModelloGiro::Righe; ++i)
-            d.push_back({Tipo::Casella, colonna.nome, i, colonna.left, 720 + 600 * i, 615, 500,
-                         "Text1", Arial14, {}, nullptr, colonna.accessibile});
+            d.push_back({Tipo::Casella,
+                         colonna.nome,
+                         i,
+                         colonna.left,
+                         720 + 600 * i,
+                         615,
+                         500,
+                         "Text1",
+                         Arial14,
+                         {},
+                         nullptr,
+                         colonna.accessibile});
     return d;
 }
 
-std::vector<QString> OrdineTab()
-{
+std::vector<QString> OrdineTab() {
     std::vector<QString> ordine{"Label1",   "Label2",   "EtichettaEsatti", "EtichettaErrati",
                                 "Command2", "Picture1", "BtFuori",         "Label3(0)"};
     for (const char *colonna : {"Text1", "Text2"})
@@ -104,8 +186,7 @@ std::vector<QString> OrdineTab()
 
 FormDentroFuori1::FormDentroFuori1(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
     : Finestra(Larghezza, Altezza), moduli_(moduli),
-      modello_(std::move(casuale), [&moduli] { return moduli.ColoreCasuale(); })
-{
+      modello_(std::move(casuale), [&moduli] { return moduli.ColoreCasuale(); }) {
     setWindowIcon(Immagini::Icona(Immagine::IconaSorriso));
     setAccessibleName(QStringLiteral("Velmora"));
     colore_ = modello_.Colore();
@@ -146,54 +227,61 @@ FormDentroFuori1::FormDentroFuori1(SorgenteCasuale casuale, ModuloColoriSuoni &m
                  &FormDentroFuori1::MenuAzzera_Click);
     AggiungiMenu(QStringLiteral("MenuInformazioni"), QStringLiteral("Informazioni         "),
                  &FormDentroFuori1::MenuInformazioni_Click);
-    AggiungiMenu(QStringLiteral("mnuEsci"), QStringLiteral("Esci"), &FormDentroFuori1::mnuEsci_Click);
+    AggiungiMenu(QStringLiteral("mnuEsci"), QStringLiteral("Esci"),
+                 &FormDentroFuori1::mnuEsci_Click);
 }
 
 void FormDentroFuori1::AggiungiMenu(const QString &nome, const QString &caption,
-                                    void (FormDentroFuori1::*gestore)())
-{
+                                    void (FormDentroFuori1::*gestore)()) {
     QAction *comando = AggiungiComando(caption);
     comando->setObjectName(nome);
     connect(comando, &QAction::triggered, this, gestore);
 }
 
-void FormDentroFuori1::Form_Activate()
-{
+void FormDentroFuori1::Form_Activate() {
     modello_.AzzeraConteggio();
     CopiaStato();
     Applica(modello_.NuovoGiro(Richiesta::Attivazione));
 }
 
-void FormDentroFuori1::Command2_Click() { Applica(modello_.NuovoGiro(Richiesta::Command2)); }
+void FormDentroFuori1::Command2_Click() {
+    Applica(modello_.NuovoGiro(Richiesta::Command2));
+}
 
-void FormDentroFuori1::BtFuori_Click() { Applica(modello_.SpostaFuori()); }
+void FormDentroFuori1::BtFuori_Click() {
+    Applica(modello_.SpostaFuori());
+}
 
-void FormDentroFuori1::BtDentro_Click() { Applica(modello_.SpostaDentro()); }
+void FormDentroFuori1::BtDentro_Click() {
+    Applica(modello_.SpostaDentro());
+}
 
-void FormDentroFuori1::Text_KeyDown(Colonna colonna, std::int16_t indice, std::int16_t)
-{
+void FormDentroFuori1::Text_KeyDown(Colonna colonna, std::int16_t indice, std::int16_t) {
     Applica(modello_.SvuotaCasella({colonna, indice}));
 }
 
-void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, std::int16_t codice)
-{
+void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, std::int16_t codice) {
     const Casella casella{colonna, indice};
     Applica(modello_.GiudicaRisposta(casella, codice, Text(casella)->text().toStdString()));
 }
 
-void FormDentroFuori1::MenuAzzera_Click() { Applica(modello_.AzzeraConteggio()); }
+void FormDentroFuori1::MenuAzzera_Click() {
+    Applica(modello_.AzzeraConteggio());
+}
 
-void FormDentroFuori1::MenuInformazioni_Click() { Modulo1::MostraInformazioni(this); }
+void FormDentroFuori1::MenuInformazioni_Click() {
+    Modulo1::MostraInformazioni(this);
+}
 
-void FormDentroFuori1::mnuEsci_Click() { Modulo1::ChiediUscita(this); }
+void FormDentroFuori1::mnuEsci_Click() {
+    Modulo1::ChiediUscita(this);
+}
 
-CasellaTesto *FormDentroFuori1::Text(Casella casella) const
-{
+CasellaTesto *FormDentroFuori1::Text(Casella casella) const {
     return text_.at(static_cast<std::size_t>(casella.colonna)).at(casella.riga);
 }
 
-void FormDentroFuori1::Applica(const Esito &esito)
-{
+void FormDentroFuori1::Applica(const Esito &esito) {
     if (esito.rifiutata)
         return;
     CopiaStato();
@@ -205,8 +293,7 @@ void FormDentroFuori1::Applica(const Esito &esito)
         Text(*esito.aperta)->setFocus();
 }
 
-void FormDentroFuori1::CopiaStato()
-{
+void FormDentroFuori1::CopiaStato() {
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i < ModelloGiro::Righe; ++i) {
             const StatoCasella &stato =

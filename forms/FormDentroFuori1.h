@@ -15,13 +15,13 @@ class QToolButton;
 class FormDentroFuori1 : public Finestra {
     Q_OBJECT
 
-public:
+  public:
     // Draws each round's size from `casuale` and its colours and cues through `moduli`.
     FormDentroFuori1(SorgenteCasuale casuale, ModuloColoriSuoni &moduli);
 
     const ModelloGiro &Modello() const { return modello_; }
 
-private:
+  private:
     void Form_Activate();
     void Command2_Click();
     void BtFuori_Click();

@@ -9,27 +9,28 @@ namespace {
 
 constexpr std::array Colonne{Colonna::Text1, Colonna::Text2, Colonna::Text3, Colonna::Text4};
 
-bool rigaValida(int riga) { return riga >= 0 && riga < ModelloGiro::Righe; }
+bool rigaValida(int riga) {
+    return riga >= 0 && riga < ModelloGiro::Righe;
+}
 
-void conta(std::int16_t &contatore)
-{
+void conta(std::int16_t &contatore) {
     // A counter that has reached its largest value stays there instead of wrapping negative.
     if (contatore < ModelloGiro::ContoMassimo)
         ++contatore;
 }
 
-Esito rifiutata() { return {true, Giudizio::NonGiudicata, std::nullopt}; }
+Esito rifiutata() {
+    return {true, Giudizio::NonGiudicata, std::nullopt};
+}
 
-Esito eseguita(Giudizio giudizio, std::optional<Casella> aperta = std::nullopt)
-{
+Esito eseguita(Giudizio giudizio, std::optional<Casella> aperta = std::nullopt) {
     return {false, giudizio, aperta};
 }
 
 } // namespace
 
 ModelloGiro::ModelloGiro(SorgenteCasuale casuale, SorgenteColore colore)
-    : casuale_(std::move(casuale)), sorgenteColore_(std::move(colore))
-{
+    : casuale_(std::move(casuale)), sorgenteColore_(std::move(colore)) {
     for (auto &colonna : caselle_)
         for (auto &casella : colonna)
             casella.testo = "Text1";
@@ -37,25 +38,21 @@ ModelloGiro::ModelloGiro(SorgenteCasuale casuale, SorgenteColore colore)
     image2_.fill(true);
 }
 
-const StatoCasella &ModelloGiro::StatoDi(Casella casella) const
-{
+const StatoCasella &ModelloGiro::StatoDi(Casella casella) const {
     return caselle_.at(static_cast<std::size_t>(casella.colonna)).at(casella.riga);
 }
 
-StatoCasella &ModelloGiro::box(Casella casella)
-{
+StatoCasella &ModelloGiro::box(Casella casella) {
     return caselle_.at(static_cast<std::size_t>(casella.colonna)).at(casella.riga);
 }
 
-Casella ModelloGiro::apri(Colonna colonna, int riga)
-{
+Casella ModelloGiro::apri(Colonna colonna, int riga) {
     const Casella casella{colonna, static_cast<std::int16_t>(riga)};
     box(casella).abilitata = true;
     return casella;
 }
 
-bool ModelloGiro::aperta(Casella casella) const
-{
+bool ModelloGiro::aperta(Casella casella) const {
     if (!inGioco_ || !rigaValida(casella.riga) ||
         static_cast<std::size_t>(casella.colonna) >= Colonne.size())
         return false;
@@ -63,8 +60,7 @@ bool ModelloGiro::aperta(Casella casella) const
     return stato.abilitata && stato.visibile;
 }
 
-std::optional<Casella> ModelloGiro::Aperta() const
-{
+std::optional<Casella> ModelloGiro::Aperta() const {
     for (Colonna colonna : Colonne)
         for (int riga = 0; riga < Righe; ++riga)
             if (const Casella c{colonna, static_cast<std::int16_t>(riga)}; aperta(c))
@@ -72,13 +68,11 @@ std::optional<Casella> ModelloGiro::Aperta() const
     return std::nullopt;
 }
 
-std::int16_t ModelloGiro::atteso(Colonna colonna) const
-{
+std::int16_t ModelloGiro::atteso(Colonna colonna) const {
     return colonna == Colonna::Text1 || colonna == Colonna::Text3 ? dentro_ : fuori_;
 }
 
-Esito ModelloGiro::NuovoGiro(Richiesta richiesta)
-{
+Esito ModelloGiro::NuovoGiro(Richiesta richiesta) {
     if (richiesta == Richiesta::Command2 && !command2_)
         return rifiutata();
     // A draw is below 1, so Totale stays in 2 to 9.
@@ -110,8 +104,7 @@ Esito ModelloGiro::NuovoGiro(Richiesta richiesta)
     return eseguita(Giudizio::NonGiudicata, apri(Colonna::Text1, 0));
 }
 
-Esito ModelloGiro::AzzeraConteggio()
-{
+Esito ModelloGiro::AzzeraConteggio() {
     etichettaEsatti_ = NumeroATesto(0);
     etichettaErrati_ = NumeroATesto(0);
     esatti_ = 0;
@@ -119,8 +112,7 @@ Esito ModelloGiro::AzzeraConteggio()
     return eseguita(Giudizio::NonGiudicata);
 }
 
-Esito ModelloGiro::SvuotaCasella(Casella casella)
-{
+Esito ModelloGiro::SvuotaCasella(Casella casella) {
     if (!aperta(casella))
         return rifiutata();
     box(casella).testo.clear();
@@ -128,8 +120,7 @@ Esito ModelloGiro::SvuotaCasella(Casella casella)
 }
 
 Esito ModelloGiro::GiudicaRisposta(Casella casella, std::int16_t codiceTasto,
-                                   const std::string &testo)
-{
+                                   const std::string &testo) {
     if (!aperta(casella))
         return rifiutata();
     box(casella).testo = testo;
@@ -171,8 +162,7 @@ Esito ModelloGiro::GiudicaRisposta(Casella casella, std::int16_t codiceTasto,
     return esito;
 }
 
-Esito ModelloGiro::SpostaFuori()
-{
+Esito ModelloGiro::SpostaFuori() {
     if (!inGioco_ || !btFuori_)
         return rifiutata();
     image1_[dentro_ - 1] = false;
@@ -184,8 +174,7 @@ Esito ModelloGiro::SpostaFuori()
     return esito;
 }
 
-Esito ModelloGiro::SpostaDentro()
-{
+Esito ModelloGiro::SpostaDentro() {
     if (!inGioco_ || !btDentro_)
         return rifiutata();
     image1_[dentro_] = true;

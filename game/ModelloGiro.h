@@ -41,7 +41,7 @@ enum class Richiesta : std::uint8_t { Attivazione, Command2 };
 // The rules of a round, with no window: the five counters and the state of every control the
 // rules change. Operations the window cannot raise are refused and change nothing.
 class ModelloGiro {
-public:
+  public:
     static constexpr int Righe = 10;
     static constexpr int Posti = 9;
     static constexpr std::int16_t ContoMassimo = 32767;
@@ -85,7 +85,7 @@ public:
     // The one open box, if any.
     std::optional<Casella> Aperta() const;
 
-private:
+  private:
     StatoCasella &box(Casella casella);
     Casella apri(Colonna colonna, int riga);
     bool aperta(Casella casella) const;

@@ -5,11 +5,12 @@
 
 namespace {
 
-bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the run of ASCII digits at position i.
-std::size_t cifreDa(std::string_view t, std::size_t i)
-{
+std::size_t cifreDa(std::string_view t, std::size_t i) {
     std::size_t n = 0;
     while (i + n < t.size() && cifra(t[i + n]))
         ++n;
@@ -18,8 +19,7 @@ std::size_t cifreDa(std::string_view t, std::size_t i)
 
 } // namespace
 
-double TestoANumero(std::string_view testo)
-{
+double TestoANumero(std::string_view testo) {
     std::size_t i = 0;
     while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t'))
         ++i;
@@ -71,9 +71,10 @@ double TestoANumero(std::string_view testo)
     return negativo ? -valore : valore;
 }
 
-std::string NumeroATesto(int numero) { return std::to_string(numero); }
+std::string NumeroATesto(int numero) {
+    return std::to_string(numero);
+}
 
-std::string NumeroATestoConSegno(int numero)
-{
+std::string NumeroATestoConSegno(int numero) {
     return numero < 0 ? std::to_string(numero) : " " + std::to_string(numero);
 }

@@ -6,8 +6,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-Finestra::Finestra(int larghezzaTwips, int altezzaTwips) : area_(new QWidget(this))
-{
+Finestra::Finestra(int larghezzaTwips, int altezzaTwips) : area_(new QWidget(this)) {
     area_->setFixedSize(Twips::Dimensione(larghezzaTwips, altezzaTwips));
     area_->setAutoFillBackground(true);
     setCentralWidget(area_);
@@ -16,17 +15,17 @@ Finestra::Finestra(int larghezzaTwips, int altezzaTwips) : area_(new QWidget(thi
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void Finestra::ImpostaColore(std::uint32_t bbggrr)
-{
+void Finestra::ImpostaColore(std::uint32_t bbggrr) {
     QPalette tavolozza = area_->palette();
     tavolozza.setColor(QPalette::Window, ColoreQt(bbggrr));
     area_->setPalette(tavolozza);
 }
 
-QAction *Finestra::AggiungiComando(const QString &caption) { return menuBar()->addAction(caption); }
+QAction *Finestra::AggiungiComando(const QString &caption) {
+    return menuBar()->addAction(caption);
+}
 
-void Finestra::Mostra()
-{
+void Finestra::Mostra() {
     if (!caricata_) {
         caricata_ = true;
         emit Caricamento();

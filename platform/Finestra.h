@@ -11,7 +11,7 @@ class QAction;
 class Finestra : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     Finestra(int larghezzaTwips, int altezzaTwips);
 
     // The client area below the menu bar: the container of the window's controls.
@@ -24,14 +24,14 @@ public:
     // active window and, the first time, raises Attivazione.
     void Mostra();
 
-signals:
+  signals:
     // The window is being loaded: before it is first shown.
     void Caricamento();
     // The window became the program's active window after being shown by another window of the
     // program. Returning from a message box or from another program is no activation.
     void Attivazione();
 
-private:
+  private:
     QWidget *area_;
     bool caricata_ = false;
     bool attivata_ = false;

@@ -9,7 +9,7 @@ using SorgenteCasuale = std::function<float()>;
 
 // The program's random generator: seeded once, then one sequence of draws for every caller.
 class GeneratoreCasuale {
-public:
+  public:
     // Seeds from the system clock, so two runs usually draw different sequences.
     void Randomize();
     // Seeds with a fixed value, so a sequence can be repeated.
@@ -21,6 +21,6 @@ public:
     // The largest float below 1, which is the largest value Rnd can return.
     static constexpr float MassimoSotto1 = 1.0f - 1.0f / 16777216.0f;
 
-private:
+  private:
     std::mt19937 motore_{5489u};
 };

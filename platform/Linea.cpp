@@ -6,18 +6,16 @@ namespace {
 constexpr int Spessore = 3;
 }
 
-Linea::Linea(QLine linea, QWidget *padre) : QWidget(padre), linea_(linea)
-{
+Linea::Linea(QLine linea, QWidget *padre) : QWidget(padre), linea_(linea) {
     // The widget covers the line's bounding box, widened by half the pen on every side.
     const QRect box = QRect(linea.p1(), linea.p2()).normalized();
     setGeometry(box.adjusted(-Spessore / 2, -Spessore / 2, Spessore / 2, Spessore / 2));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Linea::paintEvent(QPaintEvent *)
-{
+void Linea::paintEvent(QPaintEvent *) {
     QPainter pittore(this);
-    pittore.setPen(QPen(palette().color(QPalette::WindowText), Spessore, Qt::SolidLine,
-                        Qt::FlatCap));
+    pittore.setPen(
+        QPen(palette().color(QPalette::WindowText), Spessore, Qt::SolidLine, Qt::FlatCap));
     pittore.drawLine(linea_.translated(-pos()));
 }

@@ -8,12 +8,12 @@
 class Linea : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Linea(QLine linea, QWidget *padre);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *evento) override;
 
-private:
+  private:
     QLine linea_;
 };

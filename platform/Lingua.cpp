@@ -5,8 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void ParlaItaliano()
-{
+void ParlaItaliano() {
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italiano);
     // Owned by the application, so it lives as long as the texts it translates.

@@ -6,8 +6,7 @@
 
 namespace Messaggio {
 
-int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titolo)
-{
+int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titolo) {
     QMessageBox box(padre);
     // Hands the activation back to the window below once the box closes: where no window
     // manager does it, the window would keep taking keys but read as inactive.
@@ -33,8 +32,7 @@ int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titol
     return Ok;
 }
 
-void Fine()
-{
+void Fine() {
     for (QWidget *finestra : QApplication::topLevelWidgets())
         finestra->hide();
     QCoreApplication::exit(0);

@@ -2,8 +2,7 @@
 
 #include <QLabel>
 
-Riquadro::Riquadro(const QPixmap &immagine, QWidget *padre) : QFrame(padre)
-{
+Riquadro::Riquadro(const QPixmap &immagine, QWidget *padre) : QFrame(padre) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
@@ -13,8 +12,7 @@ Riquadro::Riquadro(const QPixmap &immagine, QWidget *padre) : QFrame(padre)
     interno_ = sfondo;
 }
 
-void Riquadro::resizeEvent(QResizeEvent *evento)
-{
+void Riquadro::resizeEvent(QResizeEvent *evento) {
     QFrame::resizeEvent(evento);
     interno_->setGeometry(contentsRect());
 }

@@ -8,15 +8,15 @@
 class Riquadro : public QFrame {
     Q_OBJECT
 
-public:
+  public:
     Riquadro(const QPixmap &immagine, QWidget *padre);
 
     // The inner area, inside the border: the container of the controls the box holds.
     QWidget *Interno() const { return interno_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *evento) override;
 
-private:
+  private:
     QWidget *interno_;
 };

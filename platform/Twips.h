@@ -9,7 +9,9 @@ namespace Twips {
 constexpr int PerPixel = 15;
 
 // Twips to logical pixels, to the nearest pixel.
-constexpr int Pixel(int twips) { return (twips * 2 + PerPixel) / (2 * PerPixel); }
+constexpr int Pixel(int twips) {
+    return (twips * 2 + PerPixel) / (2 * PerPixel);
+}
 
 // A rectangle given as Left, Top, Width, Height in twips, in logical pixels.
 QRect Rettangolo(int left, int top, int width, int height);

@@ -3,7 +3,7 @@
 
 Installs the program into a temporary prefix as a user would, starts a virtual X server of its
 own, a window manager (unless the variant has none) and a D-Bus session with the accessibility
-bus, and runs partita.py inside that session. Whatever happens, every process it started, and
+bus, and runs partita.py inside that session (other players reuse `esegui`). Whatever happens, every process it started, and
 every process those started, is stopped before it returns.
 
     banco.py --build <build folder> --variante con-wm|senza-wm|senza-audio|senza-suoni
@@ -146,22 +146,14 @@ def attendi_wm(wm, env, registro):
         time.sleep(0.1)
 
 
-def main():
-    argomenti = argparse.ArgumentParser()
-    argomenti.add_argument("--build", required=True)
-    argomenti.add_argument("--variante", required=True, choices=sorted(VARIANTI))
-    opzioni = argomenti.parse_args()
-    variante = VARIANTI[opzioni.variante]
-
-    schermate = os.path.join(opzioni.build, "tests", "e2e", "screenshots", opzioni.variante)
-    shutil.rmtree(schermate, ignore_errors=True)
-    os.makedirs(schermate)
-
-    inizio = time.monotonic()
+def esegui(build, variante, script, schermate, durata):
+    """Installs the program from `build`, sets up the desktop `variante` describes and runs
+    `script` there with --programma, --schermate and --cartella; returns its exit status, 1 if
+    it runs past `durata` seconds. Every process started is stopped before it returns."""
     banco = Banco()
     with tempfile.TemporaryDirectory(prefix="velmora-e2e-") as tmp:
         prefisso = os.path.join(tmp, "prefisso")
-        subprocess.run(["cmake", "--install", opzioni.build, "--prefix", prefisso], check=True,
+        subprocess.run(["cmake", "--install", build, "--prefix", prefisso], check=True,
                        stdout=subprocess.DEVNULL)
         programma = os.path.join(prefisso, "bin", "velmora")
         if variante["togli_suoni"]:
@@ -180,16 +172,31 @@ def main():
                 attendi_wm(wm, env, registro)
             env.update(variante["ambiente"])
             partita = banco.avvia(
-                ["dbus-run-session", "--", sys.executable, os.path.join(QUI, "partita.py"),
+                ["dbus-run-session", "--", sys.executable, script,
                  "--programma", programma, "--schermate", schermate, "--cartella", casa],
                 env)
             try:
-                esito = partita.wait(timeout=DURATA_MASSIMA)
+                return partita.wait(timeout=durata)
             except subprocess.TimeoutExpired:
-                print(f"the play did not end within {DURATA_MASSIMA:.0f} s", file=sys.stderr)
-                esito = 1
+                print(f"the play did not end within {durata:.0f} s", file=sys.stderr)
+                return 1
         finally:
             banco.ferma_tutto()
+
+
+def main():
+    argomenti = argparse.ArgumentParser()
+    argomenti.add_argument("--build", required=True)
+    argomenti.add_argument("--variante", required=True, choices=sorted(VARIANTI))
+    opzioni = argomenti.parse_args()
+
+    schermate = os.path.join(opzioni.build, "tests", "e2e", "screenshots", opzioni.variante)
+    shutil.rmtree(schermate, ignore_errors=True)
+    os.makedirs(schermate)
+
+    inizio = time.monotonic()
+    esito = esegui(opzioni.build, VARIANTI[opzioni.variante],
+                   os.path.join(QUI, "partita.py"), schermate, DURATA_MASSIMA)
     print(f"variant {opzioni.variante}: {'passed' if esito == 0 else 'FAILED'} in "
           f"{time.monotonic() - inizio:.1f} s; screenshots in {schermate}")
     return esito

@@ -8,8 +8,8 @@
 #include "ModuloColoriSuoni.h"
 #include "ServizioSuonoFinto.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -24,8 +24,7 @@
 
 namespace {
 
-QAccessibleInterface *Accessibile(QObject *oggetto)
-{
+QAccessibleInterface *Accessibile(QObject *oggetto) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(oggetto);
     if (!iface)
         qFatal("no accessible interface for %s", qPrintable(oggetto->objectName()));
@@ -43,16 +42,14 @@ class AccessibilitaTest : public QObject {
         std::make_unique<ModuloColoriSuoni>([] { return 0.5f; }, suono, "/velmora");
     QPointer<FormDentroFuori1> gioco;
 
-    FormDentroFuori1 *GiocoAvviato()
-    {
+    FormDentroFuori1 *GiocoAvviato() {
         gioco = new FormDentroFuori1([] { return 0.5f; }, *moduli);
         gioco->Mostra();
         [&] { QVERIFY(QTest::qWaitForWindowActive(gioco)); }();
         return gioco;
     }
 
-    QWidget *Controllo(const QString &nome) const
-    {
+    QWidget *Controllo(const QString &nome) const {
         auto *controllo = gioco->findChild<QWidget *>(nome);
         if (!controllo)
             qFatal("no control %s", qPrintable(nome));
@@ -60,23 +57,20 @@ class AccessibilitaTest : public QObject {
     }
 
     // Types a digit into the control with the focus, down and up as a keyboard does.
-    static void Cifra(int n)
-    {
+    static void Cifra(int n) {
         QWidget *fuoco = QApplication::focusWidget();
         QVERIFY(fuoco);
         QTest::keyClick(fuoco, static_cast<Qt::Key>(Qt::Key_0 + n));
     }
 
-private slots:
-    void cleanup()
-    {
+  private slots:
+    void cleanup() {
         delete gioco;
         for (QWidget *w : QApplication::topLevelWidgets())
             delete w;
     }
 
-    void nomiDelGioco_data()
-    {
+    void nomiDelGioco_data() {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<int>("ruolo");
         QTest::addColumn<QString>("nome");
@@ -96,14 +90,13 @@ private slots:
         QTest::newRow("BtFuori") << "BtFuori" << pulsante << "fai uscire una pecora";
         QTest::newRow("BtDentro") << "BtDentro" << pulsante << "fai entrare una pecora";
         QTest::newRow("Command2") << "Command2" << pulsante << "avanti";
-        QTest::newRow("EtichettaEsatti") << "EtichettaEsatti" << int(QAccessible::StaticText)
-                                         << "Esatti";
-        QTest::newRow("EtichettaErrati") << "EtichettaErrati" << int(QAccessible::StaticText)
-                                         << "Errati";
+        QTest::newRow("EtichettaEsatti")
+            << "EtichettaEsatti" << int(QAccessible::StaticText) << "Esatti";
+        QTest::newRow("EtichettaErrati")
+            << "EtichettaErrati" << int(QAccessible::StaticText) << "Errati";
         QTest::newRow("Picture1") << "Picture1" << -1 << "recinto";
     }
-    void nomiDelGioco()
-    {
+    void nomiDelGioco() {
         QFETCH(QString, controllo);
         QFETCH(int, ruolo);
         QFETCH(QString, nome);
@@ -115,8 +108,7 @@ private slots:
     }
 
     // Forty boxes, forty names: a listener can tell every box from every other.
-    void ogniCasellaHaUnNomeSuo()
-    {
+    void ogniCasellaHaUnNomeSuo() {
         GiocoAvviato();
         QSet<QString> nomi;
         for (CasellaTesto *box : gioco->findChildren<CasellaTesto *>())
@@ -125,8 +117,7 @@ private slots:
     }
 
     // The sighted player still sees an empty title bar and the captions of the design.
-    void finestreENomi()
-    {
+    void finestreENomi() {
         FormAvvio avvio([] { return 0.5f; }, *moduli);
         avvio.Mostra();
         QCOMPARE(Accessibile(&avvio)->text(QAccessible::Name), QStringLiteral("Velmora"));
@@ -143,8 +134,7 @@ private slots:
     }
 
     // A counter is read by its name, and its caption, as the player sees it, is its value.
-    void contatoriNomeEValore()
-    {
+    void contatoriNomeEValore() {
         GiocoAvviato();
         auto *esatti = qobject_cast<QLabel *>(Controllo(QStringLiteral("EtichettaEsatti")));
         auto *errati = qobject_cast<QLabel *>(Controllo(QStringLiteral("EtichettaErrati")));
@@ -162,8 +152,7 @@ private slots:
     }
 
     // The menu bar's commands read as their captions, the blanks that widen them aside.
-    void comandiDelMenu()
-    {
+    void comandiDelMenu() {
         GiocoAvviato();
         QAccessibleInterface *barra = Accessibile(gioco->menuBar());
         QStringList nomi;
@@ -175,18 +164,16 @@ private slots:
     }
 
     // The two boxes read their title, their text and their buttons.
-    void messaggi_data()
-    {
+    void messaggi_data() {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("pulsanti");
-        QTest::newRow("information") << "MenuInformazioni" << " ----------------------- "
-                                     << QStringList{"OK"};
-        QTest::newRow("exit") << "mnuEsci" << "Vuoi uscire dal programma?"
-                              << QStringList{"Sì", "No"};
+        QTest::newRow("information") << "MenuInformazioni"
+                                     << " ----------------------- " << QStringList{"OK"};
+        QTest::newRow("exit") << "mnuEsci"
+                              << "Vuoi uscire dal programma?" << QStringList{"Sì", "No"};
     }
-    void messaggi()
-    {
+    void messaggi() {
         QFETCH(QString, comando);
         QFETCH(QString, testo);
         QFETCH(QStringList, pulsanti);
@@ -215,8 +202,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -25,24 +25,21 @@ namespace {
 
 // Records the cues instead of playing them.
 class SuonoFinto : public ServizioSuono {
-public:
-    void Suona(const std::filesystem::path &file) override
-    {
+  public:
+    void Suona(const std::filesystem::path &file) override {
         cues.push_back(QString::fromStdString(file.filename().string()));
     }
     QStringList cues;
 };
 
 // The window's controls, looked up as a test sees them.
-CasellaTesto *Text(const QWidget *w, int colonna, int riga)
-{
+CasellaTesto *Text(const QWidget *w, int colonna, int riga) {
     return Trova<CasellaTesto>(w, QStringLiteral("Text%1").arg(colonna).toLatin1().constData(),
                                riga);
 }
 
 // Answers the next message box with the given button, once it is shown.
-void RispondiAlMessaggio(QMessageBox::StandardButton risposta, QString *testoVisto = nullptr)
-{
+void RispondiAlMessaggio(QMessageBox::StandardButton risposta, QString *testoVisto = nullptr) {
     QTimer::singleShot(0, [risposta, testoVisto] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -64,8 +61,7 @@ class FormsTest : public QObject {
     std::unique_ptr<ModuloColoriSuoni> moduli;
     QPointer<FormDentroFuori1> gioco;
 
-    SorgenteCasuale Sorgente()
-    {
+    SorgenteCasuale Sorgente() {
         return [this] {
             ++fatte;
             const float r = estrazioni.empty() ? 0.5f : estrazioni.front();
@@ -76,15 +72,13 @@ class FormsTest : public QObject {
     }
 
     // A game window in its design state, not shown yet.
-    FormDentroFuori1 *NuovoGioco()
-    {
+    FormDentroFuori1 *NuovoGioco() {
         gioco = new FormDentroFuori1(Sorgente(), *moduli);
         return gioco;
     }
 
     // A game window shown by the start window: Totale and colour entry come from the draws.
-    FormDentroFuori1 *GiocoAvviato(int totale, int voceColore = 1)
-    {
+    FormDentroFuori1 *GiocoAvviato(int totale, int voceColore = 1) {
         estrazioni = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
         NuovoGioco()->Mostra();
         [&] { QVERIFY(QTest::qWaitForWindowActive(gioco)); }();
@@ -93,8 +87,7 @@ class FormsTest : public QObject {
 
     // Runs `azione` inside the event loop, as the program does, and returns the loop's exit
     // code once the program ends: 0 when it ended itself, 1 when it was still going after 5 s.
-    static int FinoAllaFine(const std::function<void()> &azione)
-    {
+    static int FinoAllaFine(const std::function<void()> &azione) {
         QApplication::setQuitOnLastWindowClosed(true);
         QTimer::singleShot(0, azione);
         QTimer guardia;
@@ -106,8 +99,7 @@ class FormsTest : public QObject {
     }
 
     // Types one key into whatever has the focus, as a real keyboard would.
-    static void Digita(Qt::Key tasto, const QString &testo = QString())
-    {
+    static void Digita(Qt::Key tasto, const QString &testo = QString()) {
         QWidget *fuoco = QApplication::focusWidget();
         QVERIFY2(fuoco, "the window is active and a control has the focus");
         QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
@@ -118,60 +110,77 @@ class FormsTest : public QObject {
     static void Cifra(int n) { Digita(Qt::Key(Qt::Key_0 + n), QString::number(n)); }
 
     // What the screen shows: lambs inside, lambs outside.
-    static int Visibili(const QWidget *w, const char *nome)
-    {
+    static int Visibili(const QWidget *w, const char *nome) {
         int n = 0;
         for (int i = 0; i < 9; ++i)
             n += Trova<QLabel>(w, nome, i)->isVisibleTo(w) ? 1 : 0;
         return n;
     }
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         estrazioni.clear();
         fatte = 0;
         suono.cues.clear();
         moduli = std::make_unique<ModuloColoriSuoni>(Sorgente(), suono, "/velmora");
     }
-    void cleanup()
-    {
+    void cleanup() {
         delete gioco;
         for (QWidget *w : QApplication::topLevelWidgets())
             delete w;
     }
 
-    void disegnoDelGioco_data()
-    {
+    void disegnoDelGioco_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QRect>("pixel");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("famiglia");
         QTest::addColumn<double>("punti");
-        QTest::newRow("Text1(0)") << "Text1(0)" << QRect(424, 48, 41, 33) << "Text1" << "Arial" << 14.25;
-        QTest::newRow("Text2(5)") << "Text2(5)" << QRect(480, 248, 41, 33) << "Text1" << "Arial" << 14.25;
-        QTest::newRow("Text3(0)") << "Text3(0)" << QRect(544, 48, 41, 33) << "Text1" << "Arial" << 14.25;
-        QTest::newRow("Text4(9)") << "Text4(9)" << QRect(600, 408, 41, 33) << "Text1" << "Arial" << 14.25;
-        QTest::newRow("Label3(0)") << "Label3(0)" << QRect(416, 32, 113, 17) << "DENTRO  FUORI" << "" << 8.25;
-        QTest::newRow("Label3(1)") << "Label3(1)" << QRect(536, 32, 113, 17) << "DENTRO  FUORI" << "" << 8.25;
-        QTest::newRow("ComandoIconaSi") << "ComandoIconaSi" << QRect(40, 16, 65, 57) << "" << "" << 8.25;
-        QTest::newRow("ComandoIconaNo") << "ComandoIconaNo" << QRect(40, 16, 65, 57) << "" << "" << 8.25;
-        QTest::newRow("Label1") << "Label1" << QRect(129, 32, 49, 25) << "Esatti" << "Arial" << 12.0;
-        QTest::newRow("EtichettaEsatti") << "EtichettaEsatti" << QRect(176, 24, 65, 41) << "quantiesatti" << "Arial" << 18.0;
-        QTest::newRow("Label2") << "Label2" << QRect(264, 32, 49, 33) << "Errati" << "Arial" << 12.0;
-        QTest::newRow("EtichettaErrati") << "EtichettaErrati" << QRect(312, 24, 57, 41) << "quantierrati" << "Arial" << 18.0;
-        QTest::newRow("Picture1") << "Picture1" << QRect(8, 80, 401, 305) << "" << "" << 8.25;
-        QTest::newRow("BtFuori") << "BtFuori" << QRect(32, 392, 73, 65) << "" << "Arial" << 24.0;
-        QTest::newRow("BtDentro") << "BtDentro" << QRect(152, 392, 73, 65) << "" << "Arial" << 24.0;
-        QTest::newRow("Command2") << "Command2" << QRect(264, 392, 129, 65) << "avanti" << "Arial" << 14.25;
+        QTest::newRow("Text1(0)") << "Text1(0)" << QRect(424, 48, 41, 33) << "Text1"
+                                  << "Arial" << 14.25;
+        QTest::newRow("Text2(5)") << "Text2(5)" << QRect(480, 248, 41, 33) << "Text1"
+                                  << "Arial" << 14.25;
+        QTest::newRow("Text3(0)") << "Text3(0)" << QRect(544, 48, 41, 33) << "Text1"
+                                  << "Arial" << 14.25;
+        QTest::newRow("Text4(9)") << "Text4(9)" << QRect(600, 408, 41, 33) << "Text1"
+                                  << "Arial" << 14.25;
+        QTest::newRow("Label3(0)") << "Label3(0)" << QRect(416, 32, 113, 17) << "DENTRO  FUORI"
+                                   << "" << 8.25;
+        QTest::newRow("Label3(1)") << "Label3(1)" << QRect(536, 32, 113, 17) << "DENTRO  FUORI"
+                                   << "" << 8.25;
+        QTest::newRow("ComandoIconaSi") << "ComandoIconaSi" << QRect(40, 16, 65, 57) << ""
+                                        << "" << 8.25;
+        QTest::newRow("ComandoIconaNo") << "ComandoIconaNo" << QRect(40, 16, 65, 57) << ""
+                                        << "" << 8.25;
+        QTest::newRow("Label1") << "Label1" << QRect(129, 32, 49, 25) << "Esatti"
+                                << "Arial" << 12.0;
+        QTest::newRow("EtichettaEsatti")
+            << "EtichettaEsatti" << QRect(176, 24, 65, 41) << "quantiesatti"
+            << "Arial" << 18.0;
+        QTest::newRow("Label2") << "Label2" << QRect(264, 32, 49, 33) << "Errati"
+                                << "Arial" << 12.0;
+        QTest::newRow("EtichettaErrati")
+            << "EtichettaErrati" << QRect(312, 24, 57, 41) << "quantierrati"
+            << "Arial" << 18.0;
+        QTest::newRow("Picture1") << "Picture1" << QRect(8, 80, 401, 305) << ""
+                                  << "" << 8.25;
+        QTest::newRow("BtFuori") << "BtFuori" << QRect(32, 392, 73, 65) << ""
+                                 << "Arial" << 24.0;
+        QTest::newRow("BtDentro") << "BtDentro" << QRect(152, 392, 73, 65) << ""
+                                  << "Arial" << 24.0;
+        QTest::newRow("Command2") << "Command2" << QRect(264, 392, 129, 65) << "avanti"
+                                  << "Arial" << 14.25;
         // Lamb places lie in Picture1's inner area.
-        QTest::newRow("Image1(0)") << "Image1(0)" << QRect(120, 32, 49, 49) << "" << "" << 8.25;
-        QTest::newRow("Image1(7)") << "Image1(7)" << QRect(24, 160, 49, 49) << "" << "" << 8.25;
-        QTest::newRow("Image2(3)") << "Image2(3)" << QRect(336, 0, 49, 49) << "" << "" << 8.25;
-        QTest::newRow("Image2(5)") << "Image2(5)" << QRect(232, 256, 49, 49) << "" << "" << 8.25;
+        QTest::newRow("Image1(0)") << "Image1(0)" << QRect(120, 32, 49, 49) << ""
+                                   << "" << 8.25;
+        QTest::newRow("Image1(7)") << "Image1(7)" << QRect(24, 160, 49, 49) << ""
+                                   << "" << 8.25;
+        QTest::newRow("Image2(3)") << "Image2(3)" << QRect(336, 0, 49, 49) << ""
+                                   << "" << 8.25;
+        QTest::newRow("Image2(5)") << "Image2(5)" << QRect(232, 256, 49, 49) << ""
+                                   << "" << 8.25;
     }
-    void disegnoDelGioco()
-    {
+    void disegnoDelGioco() {
         QFETCH(QString, nome);
         QFETCH(QRect, pixel);
         QFETCH(QString, caption);
@@ -185,7 +194,8 @@ private slots:
         if (auto *box = qobject_cast<QLineEdit *>(controllo)) {
             QCOMPARE(box->text(), caption);
             QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-        } else if (auto *etichetta = qobject_cast<QLabel *>(controllo); etichetta && !caption.isEmpty()) {
+        } else if (auto *etichetta = qobject_cast<QLabel *>(controllo);
+                   etichetta && !caption.isEmpty()) {
             QCOMPARE(etichetta->text(), caption);
         } else if (auto *pulsante = qobject_cast<QToolButton *>(controllo)) {
             QCOMPARE(pulsante->text(), caption);
@@ -196,15 +206,15 @@ private slots:
         QVERIFY(controllo->font().bold());
     }
 
-    void menuEOrdineTab()
-    {
+    void menuEOrdineTab() {
         FormDentroFuori1 *w = NuovoGioco();
         QStringList captions;
         for (QAction *comando : w->menuBar()->actions()) {
             captions << comando->text();
             QVERIFY(!comando->menu());
         }
-        QCOMPARE(captions, QStringList({"Azzera conteggio         ", "Informazioni         ", "Esci"}));
+        QCOMPARE(captions,
+                 QStringList({"Azzera conteggio         ", "Informazioni         ", "Esci"}));
         QCOMPARE(w->windowTitle().trimmed(), QString());
         // In the design state every box is enabled: the tab chain shows the order.
         const auto dopo = [w](const char *nome, int i) {
@@ -223,14 +233,13 @@ private slots:
         QCOMPARE(dopo("BtFuori", -1), QString("Text1(0)"));
     }
 
-    void ordineDiSovrapposizioneEFont()
-    {
+    void ordineDiSovrapposizioneEFont() {
         FormDentroFuori1 *w = NuovoGioco();
         // Later siblings lie above earlier ones; listed here from the top down.
-        const QStringList dallAlto{"Text4(9)", "Command2",        "Picture1",
-                                   "Line1(1)", "Label3(1)",       "Label3(0)",
-                                   "Line1(0)", "ComandoIconaSi",  "ComandoIconaNo",
-                                   "EtichettaErrati", "EtichettaEsatti", "Label2", "Label1"};
+        const QStringList dallAlto{
+            "Text4(9)",        "Command2", "Picture1",       "Line1(1)",       "Label3(1)",
+            "Label3(0)",       "Line1(0)", "ComandoIconaSi", "ComandoIconaNo", "EtichettaErrati",
+            "EtichettaEsatti", "Label2",   "Label1"};
         const QObjectList figli = w->Area()->children();
         int sopra = figli.size();
         for (const QString &nome : dallAlto) {
@@ -244,8 +253,7 @@ private slots:
         QVERIFY(QFontInfo(Trova<QLabel>(w->Area(), "Label3", 0)->font()).bold());
     }
 
-    void ilMenuContestualeParlaItaliano()
-    {
+    void ilMenuContestualeParlaItaliano() {
         FormDentroFuori1 *w = NuovoGioco();
         std::unique_ptr<QMenu> menu(Text(w->Area(), 1, 0)->createStandardContextMenu());
         QStringList voci;
@@ -254,8 +262,7 @@ private slots:
         QVERIFY2(voci.contains("Annulla") && voci.contains("Incolla"), qPrintable(voci.join('|')));
     }
 
-    void statoDiProgettoEPrimaAttivazione()
-    {
+    void statoDiProgettoEPrimaAttivazione() {
         FormDentroFuori1 *w = NuovoGioco();
         QCOMPARE(Text(w->Area(), 4, 9)->text(), QString("Text1"));
         QVERIFY(Text(w->Area(), 4, 9)->isEnabled());
@@ -291,8 +298,7 @@ private slots:
 
     // A whole round played from the keyboard and the buttons, with right answers read off
     // the screen, a wrong answer on the way, and the cues and captions after every event.
-    void unGiroIntero()
-    {
+    void unGiroIntero() {
         FormDentroFuori1 *w = GiocoAvviato(3);
         QWidget *a = w->Area();
         auto *btFuori = Trova<QToolButton>(a, "BtFuori");
@@ -315,8 +321,8 @@ private slots:
             }
             auto *box = qobject_cast<CasellaTesto *>(QApplication::focusWidget());
             QVERIFY2(box && box->isEnabled(), "an open box has the focus");
-            const bool perDentro = box->objectName().startsWith("Text1") ||
-                                   box->objectName().startsWith("Text3");
+            const bool perDentro =
+                box->objectName().startsWith("Text1") || box->objectName().startsWith("Text3");
             const int risposta = Visibili(a, perDentro ? "Image1" : "Image2");
             if (!sbagliata) {
                 sbagliata = true;
@@ -356,22 +362,26 @@ private slots:
         QCOMPARE(Visibili(a, "Image1"), 7);
     }
 
-    void tastiNellaCasellaAperta_data()
-    {
+    void tastiNellaCasellaAperta_data() {
         QTest::addColumn<QString>("sequenza");
         QTest::addColumn<QString>("testoFinale");
         QTest::addColumn<int>("errati");
         QTest::addColumn<int>("esatti");
         // Totale is 5: Text1(0) expects 5.
-        QTest::newRow("7 poi 4: due giudizi, mai 74") << "7,4" << "4" << 2 << 0;
-        QTest::newRow("sbagliata poi giusta") << "7,5" << "5" << 1 << 1;
-        QTest::newRow("Shift svuota senza giudicare") << "7,shift" << "" << 1 << 0;
-        QTest::newRow("Backspace svuota senza giudicare") << "7,backspace" << "" << 1 << 0;
-        QTest::newRow("spazio non giudicato") << "space" << " " << 0 << 0;
-        QTest::newRow("lettera vale 0") << "a" << "a" << 1 << 0;
+        QTest::newRow("7 poi 4: due giudizi, mai 74") << "7,4"
+                                                      << "4" << 2 << 0;
+        QTest::newRow("sbagliata poi giusta") << "7,5"
+                                              << "5" << 1 << 1;
+        QTest::newRow("Shift svuota senza giudicare") << "7,shift"
+                                                      << "" << 1 << 0;
+        QTest::newRow("Backspace svuota senza giudicare") << "7,backspace"
+                                                          << "" << 1 << 0;
+        QTest::newRow("spazio non giudicato") << "space"
+                                              << " " << 0 << 0;
+        QTest::newRow("lettera vale 0") << "a"
+                                        << "a" << 1 << 0;
     }
-    void tastiNellaCasellaAperta()
-    {
+    void tastiNellaCasellaAperta() {
         QFETCH(QString, sequenza);
         QFETCH(QString, testoFinale);
         QFETCH(int, errati);
@@ -396,8 +406,7 @@ private slots:
         QCOMPARE(suono.cues.size(), errati + esatti);
     }
 
-    void tastoTenutoGiudicaUnaVolta()
-    {
+    void tastoTenutoGiudicaUnaVolta() {
         FormDentroFuori1 *w = GiocoAvviato(5);
         CasellaTesto *box = Text(w->Area(), 1, 0);
         QKeyEvent giu(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
@@ -415,16 +424,16 @@ private slots:
         QCOMPARE(suono.cues, QStringList({"no.wav"}));
     }
 
-    void menuAzzeraInformazioniEdEsciNo()
-    {
+    void menuAzzeraInformazioniEdEsciNo() {
         FormDentroFuori1 *w = GiocoAvviato(2);
         Cifra(2);
         Cifra(5);
         QWidget *fuoco = QApplication::focusWidget();
         const int drawsPrima = fatte;
         const auto comando = [w](const char *nome) {
-            return w->menuBar()->findChild<QAction *>(nome) ? w->menuBar()->findChild<QAction *>(nome)
-                                                            : w->findChild<QAction *>(nome);
+            return w->menuBar()->findChild<QAction *>(nome)
+                       ? w->menuBar()->findChild<QAction *>(nome)
+                       : w->findChild<QAction *>(nome);
         };
         QString visto;
         RispondiAlMessaggio(QMessageBox::Ok, &visto);
@@ -452,14 +461,12 @@ private slots:
         QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaEsatti")->text(), QString(" 1"));
     }
 
-    void esciSiChiudeIlProgramma_data()
-    {
+    void esciSiChiudeIlProgramma_data() {
         QTest::addColumn<bool>("conInvio");
         QTest::newRow("clic su Sì") << false;
         QTest::newRow("Invio, il pulsante predefinito") << true;
     }
-    void esciSiChiudeIlProgramma()
-    {
+    void esciSiChiudeIlProgramma() {
         QFETCH(bool, conInvio);
         FormDentroFuori1 *w = GiocoAvviato(2);
         QString visto;
@@ -480,8 +487,7 @@ private slots:
         QCOMPARE(visto, QString("Sì"));
     }
 
-    void chiudereLaFinestraNonChiedeNiente()
-    {
+    void chiudereLaFinestraNonChiedeNiente() {
         FormDentroFuori1 *w = GiocoAvviato(2);
         bool domanda = false;
         QCOMPARE(FinoAllaFine([&] {
@@ -493,8 +499,7 @@ private slots:
         QTRY_VERIFY(gioco.isNull());
     }
 
-    void finestraDiAvvio()
-    {
+    void finestraDiAvvio() {
         estrazioni = {(9 - 0.5f) / 18.0f};
         QPointer<FormAvvio> avvio = new FormAvvio(Sorgente(), *moduli);
         QCOMPARE(avvio->Area()->size(), QSize(640, 430));
@@ -528,8 +533,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Text(nuovo->Area(), 1, 0));
     }
 
-    void chiudereLAvvioNonApreIlGioco()
-    {
+    void chiudereLAvvioNonApreIlGioco() {
         QPointer<FormAvvio> avvio = new FormAvvio(Sorgente(), *moduli);
         avvio->Mostra();
         QCOMPARE(FinoAllaFine([&] { avvio->close(); }), 0);
@@ -539,8 +543,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -27,22 +27,19 @@ struct Banco {
     static float PerTotale(int totale) { return (static_cast<float>(totale) - 1.5f) / 8.0f; }
 
     // Starts a round with the given Totale through the window's activation.
-    Esito Giro(int totale)
-    {
+    Esito Giro(int totale) {
         estrazioni.push_back(PerTotale(totale));
         return modello.NuovoGiro(Richiesta::Attivazione);
     }
 
     // A key pressed and released in the box: key-down empties it, key-up judges the text.
-    Esito Tasto(Casella casella, std::int16_t codice, const std::string &testo)
-    {
+    Esito Tasto(Casella casella, std::int16_t codice, const std::string &testo) {
         modello.SvuotaCasella(casella);
         return modello.GiudicaRisposta(casella, codice, testo);
     }
 
     // A digit typed into the box.
-    Esito Cifra(Casella casella, int cifra)
-    {
+    Esito Cifra(Casella casella, int cifra) {
         return Tasto(casella, static_cast<std::int16_t>(48 + cifra), std::to_string(cifra));
     }
 };

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(GeneratoreCasuale, OgniEstrazioneStaTraZeroEUnoEscluso)
-{
+TEST(GeneratoreCasuale, OgniEstrazioneStaTraZeroEUnoEscluso) {
     GeneratoreCasuale generatore;
     generatore.Randomize(20261212);
     std::array<int, 8> perOttavo{};
@@ -27,15 +26,13 @@ TEST(GeneratoreCasuale, OgniEstrazioneStaTraZeroEUnoEscluso)
         EXPECT_NEAR(conto, estrazioni / 8, estrazioni / 800);
 }
 
-TEST(GeneratoreCasuale, LeParoleEstremeDannoZeroEIlMassimoSotto1)
-{
+TEST(GeneratoreCasuale, LeParoleEstremeDannoZeroEIlMassimoSotto1) {
     EXPECT_EQ(GeneratoreCasuale::DaParola(0), 0.0f);
     EXPECT_EQ(GeneratoreCasuale::DaParola(0xFFFFFFFFu), GeneratoreCasuale::MassimoSotto1);
     EXPECT_EQ(GeneratoreCasuale::DaParola(0x80000000u), 0.5f);
 }
 
-TEST(GeneratoreCasuale, IlMassimoSotto1Resiste)
-{
+TEST(GeneratoreCasuale, IlMassimoSotto1Resiste) {
     // The top value times the longest table still lands on the last entry.
     EXPECT_LT(GeneratoreCasuale::MassimoSotto1, 1.0f);
     EXPECT_EQ(std::nextafter(GeneratoreCasuale::MassimoSotto1, 2.0f), 1.0f);
@@ -43,8 +40,7 @@ TEST(GeneratoreCasuale, IlMassimoSotto1Resiste)
     EXPECT_EQ(std::floor(GeneratoreCasuale::MassimoSotto1 * 8.0f), 7.0f);
 }
 
-TEST(GeneratoreCasuale, LoStessoSemeRipeteLaSequenzaEIlClockNo)
-{
+TEST(GeneratoreCasuale, LoStessoSemeRipeteLaSequenzaEIlClockNo) {
     GeneratoreCasuale a, b, c, d;
     a.Randomize(7);
     b.Randomize(7);

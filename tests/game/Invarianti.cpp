@@ -1,7 +1,6 @@
 #include "Banco.h"
 
-testing::AssertionResult Invarianti(const ModelloGiro &m)
-{
+testing::AssertionResult Invarianti(const ModelloGiro &m) {
     if (m.Totale() < 2 || m.Totale() > 9)
         return testing::AssertionFailure() << "Totale " << m.Totale();
     if (m.Dentro() < 0 || m.Fuori() < 0 || m.Dentro() + m.Fuori() != m.Totale())

@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr Casella Box(Colonna colonna, int riga) { return {colonna, static_cast<std::int16_t>(riga)}; }
+constexpr Casella Box(Colonna colonna, int riga) {
+    return {colonna, static_cast<std::int16_t>(riga)};
+}
 
 // One state of a round, between operations: its number (1 to 7) and its row.
 struct Stato {
@@ -14,8 +16,7 @@ struct Stato {
 };
 
 // The states a round passes through when every answer is right, in order.
-std::vector<Stato> Percorso(int totale)
-{
+std::vector<Stato> Percorso(int totale) {
     std::vector<Stato> percorso;
     for (int r = 0; r <= totale; ++r) {
         percorso.push_back({1, r});
@@ -34,20 +35,18 @@ std::vector<Stato> Percorso(int totale)
 }
 
 // Checks the model against one row of the round's state table.
-void ControllaStato(const ModelloGiro &m, Stato s)
-{
+void ControllaStato(const ModelloGiro &m, Stato s) {
     const int t = m.Totale();
     const int r = s.riga;
     const bool andata = s.numero <= 3;
     SCOPED_TRACE("state " + std::to_string(s.numero) + "(" + std::to_string(r) + ")");
     EXPECT_EQ(m.Dentro(), s.numero == 7 ? t : andata ? t - r : r);
     EXPECT_EQ(m.Fuori(), s.numero == 7 ? 0 : andata ? r : t - r);
-    const std::optional<Casella> aperta =
-        s.numero == 1   ? std::optional(Box(Colonna::Text1, r))
-        : s.numero == 2 ? std::optional(Box(Colonna::Text2, r))
-        : s.numero == 4 ? std::optional(Box(Colonna::Text3, r))
-        : s.numero == 5 ? std::optional(Box(Colonna::Text4, r))
-                        : std::nullopt;
+    const std::optional<Casella> aperta = s.numero == 1   ? std::optional(Box(Colonna::Text1, r))
+                                          : s.numero == 2 ? std::optional(Box(Colonna::Text2, r))
+                                          : s.numero == 4 ? std::optional(Box(Colonna::Text3, r))
+                                          : s.numero == 5 ? std::optional(Box(Colonna::Text4, r))
+                                                          : std::nullopt;
     EXPECT_EQ(m.Aperta(), aperta);
     EXPECT_EQ(m.BtFuori(), s.numero == 3);
     EXPECT_EQ(m.BtDentro(), s.numero == 6);
@@ -57,8 +56,7 @@ void ControllaStato(const ModelloGiro &m, Stato s)
 
 class GiroCompleto : public testing::TestWithParam<int> {};
 
-TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati)
-{
+TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati) {
     const int t = GetParam();
     Banco b;
     b.modello.AzzeraConteggio();
@@ -71,13 +69,26 @@ TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati)
         const int r = s.riga;
         Esito esito;
         switch (s.numero) {
-        case 1: esito = b.Cifra(Box(Colonna::Text1, r), t - r); break;
-        case 2: esito = b.Cifra(Box(Colonna::Text2, r), r); break;
-        case 3: esito = b.modello.SpostaFuori(); break;
-        case 4: esito = b.Cifra(Box(Colonna::Text3, r), r); break;
-        case 5: esito = b.Cifra(Box(Colonna::Text4, r), t - r); break;
-        case 6: esito = b.modello.SpostaDentro(); break;
-        case 7: continue;
+        case 1:
+            esito = b.Cifra(Box(Colonna::Text1, r), t - r);
+            break;
+        case 2:
+            esito = b.Cifra(Box(Colonna::Text2, r), r);
+            break;
+        case 3:
+            esito = b.modello.SpostaFuori();
+            break;
+        case 4:
+            esito = b.Cifra(Box(Colonna::Text3, r), r);
+            break;
+        case 5:
+            esito = b.Cifra(Box(Colonna::Text4, r), t - r);
+            break;
+        case 6:
+            esito = b.modello.SpostaDentro();
+            break;
+        case 7:
+            continue;
         }
         ASSERT_FALSE(esito.rifiutata);
         if (s.numero != 3 && s.numero != 6) {
@@ -99,15 +110,14 @@ TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati)
 
 INSTANTIATE_TEST_SUITE_P(DaDueANove, GiroCompleto, testing::Range(2, 10));
 
-TEST(ModelloGiro, IlGiroConDuePecoreComeFissato)
-{
+TEST(ModelloGiro, IlGiroConDuePecoreComeFissato) {
     // The open element, or the enabled button, and the value it expects.
     struct Passo {
         const char *elemento;
         int valore;
     };
     const std::vector<Passo> fissato{
-        {"Text1(0)", 2}, {"Text2(0)", 0}, {"BtFuori", 0}, {"Text1(1)", 1}, {"Text2(1)", 1},
+        {"Text1(0)", 2}, {"Text2(0)", 0}, {"BtFuori", 0},  {"Text1(1)", 1}, {"Text2(1)", 1},
         {"BtFuori", 0},  {"Text1(2)", 0}, {"Text2(2)", 2}, {"Text3(0)", 0}, {"Text4(0)", 2},
         {"BtDentro", 0}, {"Text3(1)", 1}, {"Text4(1)", 1}, {"BtDentro", 0}, {"Text3(2)", 2},
         {"Text4(2)", 0}, {"Command2", 0}};
@@ -118,8 +128,9 @@ TEST(ModelloGiro, IlGiroConDuePecoreComeFissato)
         const std::string elemento = p.elemento;
         SCOPED_TRACE(elemento);
         if (const auto aperta = b.modello.Aperta()) {
-            const std::string nome = "Text" + std::to_string(static_cast<int>(aperta->colonna) + 1) +
-                                     "(" + std::to_string(aperta->riga) + ")";
+            const std::string nome = "Text" +
+                                     std::to_string(static_cast<int>(aperta->colonna) + 1) + "(" +
+                                     std::to_string(aperta->riga) + ")";
             ASSERT_EQ(nome, elemento);
             EXPECT_EQ(b.Cifra(*aperta, p.valore).giudizio, Giudizio::Esatta);
         } else if (elemento == "BtFuori") {
@@ -135,8 +146,7 @@ TEST(ModelloGiro, IlGiroConDuePecoreComeFissato)
     EXPECT_EQ(b.modello.Esatti(), 12);
 }
 
-TEST(ModelloGiro, StatoDiProgettoPrimaDelPrimoGiro)
-{
+TEST(ModelloGiro, StatoDiProgettoPrimaDelPrimoGiro) {
     Banco b;
     const ModelloGiro &m = b.modello;
     EXPECT_EQ(m.StatoDi(Box(Colonna::Text3, 7)).testo, "Text1");
@@ -157,8 +167,7 @@ struct CasoEstrazione {
 
 class EstrazioneDelTotale : public testing::TestWithParam<CasoEstrazione> {};
 
-TEST_P(EstrazioneDelTotale, OgniOttavoDaUnTotale)
-{
+TEST_P(EstrazioneDelTotale, OgniOttavoDaUnTotale) {
     Banco b;
     b.estrazioni = {GetParam().r};
     b.modello.NuovoGiro(Richiesta::Attivazione);
@@ -169,8 +178,7 @@ TEST_P(EstrazioneDelTotale, OgniOttavoDaUnTotale)
     EXPECT_TRUE(Invarianti(b.modello));
 }
 
-std::vector<CasoEstrazione> CasiEstrazione()
-{
+std::vector<CasoEstrazione> CasiEstrazione() {
     std::vector<CasoEstrazione> casi{{0.0f, 2}, {GeneratoreCasuale::MassimoSotto1, 9}};
     for (int k = 0; k < 8; ++k) {
         casi.push_back({static_cast<float>(k) / 8.0f, k + 2});
@@ -181,8 +189,7 @@ std::vector<CasoEstrazione> CasiEstrazione()
 
 INSTANTIATE_TEST_SUITE_P(Tabella, EstrazioneDelTotale, testing::ValuesIn(CasiEstrazione()));
 
-TEST(ModelloGiro, AlGiroDiBoaTutteFuoriSiChiedeDueVolte)
-{
+TEST(ModelloGiro, AlGiroDiBoaTutteFuoriSiChiedeDueVolte) {
     Banco b;
     b.Giro(2);
     b.Cifra(Box(Colonna::Text1, 0), 2);
@@ -208,8 +215,7 @@ struct CasoTastoSenzaCifra {
 
 class AttesoZero : public testing::TestWithParam<CasoTastoSenzaCifra> {};
 
-TEST_P(AttesoZero, UnTastoSenzaCifraEGiusto)
-{
+TEST_P(AttesoZero, UnTastoSenzaCifraEGiusto) {
     // Text2 row 0 expects 0: whatever judged key leaves no number in the box is right.
     Banco b;
     b.Giro(3);
@@ -219,25 +225,22 @@ TEST_P(AttesoZero, UnTastoSenzaCifraEGiusto)
     EXPECT_TRUE(b.modello.BtFuori());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, AttesoZero,
-                         testing::Values(CasoTastoSenzaCifra{"lettera", 65, "a"},
-                                         CasoTastoSenzaCifra{"freccia", 37, ""},
-                                         CasoTastoSenzaCifra{"Home", 36, ""},
-                                         CasoTastoSenzaCifra{"End", 35, ""},
-                                         CasoTastoSenzaCifra{"Canc", 46, ""},
-                                         CasoTastoSenzaCifra{"F1", 112, ""},
-                                         CasoTastoSenzaCifra{"zero", 48, "0"},
-                                         CasoTastoSenzaCifra{"zero virgola", 48, "0.0"}),
-                         [](const testing::TestParamInfo<CasoTastoSenzaCifra> &caso) {
-                             std::string nome = caso.param.nome;
-                             std::erase(nome, ' ');
-                             return nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, AttesoZero,
+    testing::Values(CasoTastoSenzaCifra{"lettera", 65, "a"}, CasoTastoSenzaCifra{"freccia", 37, ""},
+                    CasoTastoSenzaCifra{"Home", 36, ""}, CasoTastoSenzaCifra{"End", 35, ""},
+                    CasoTastoSenzaCifra{"Canc", 46, ""}, CasoTastoSenzaCifra{"F1", 112, ""},
+                    CasoTastoSenzaCifra{"zero", 48, "0"},
+                    CasoTastoSenzaCifra{"zero virgola", 48, "0.0"}),
+    [](const testing::TestParamInfo<CasoTastoSenzaCifra> &caso) {
+        std::string nome = caso.param.nome;
+        std::erase(nome, ' ');
+        return nome;
+    });
 
 class SottoIl35 : public testing::TestWithParam<int> {};
 
-TEST_P(SottoIl35, NonVieneGiudicatoMaLaCasellaSiSvuota)
-{
+TEST_P(SottoIl35, NonVieneGiudicatoMaLaCasellaSiSvuota) {
     Banco b;
     b.Giro(4);
     const Casella c = Box(Colonna::Text1, 0);
@@ -258,8 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Tasti, SottoIl35,
                          testing::Values(0, 8, 9, 13, 16, 17, 18, 19, 20, 27, 32, 33, 34, -1,
                                          -32768));
 
-TEST(ModelloGiro, RispostaSbagliataLasciaLaCasellaAperta)
-{
+TEST(ModelloGiro, RispostaSbagliataLasciaLaCasellaAperta) {
     Banco b;
     b.Giro(5);
     b.modello.AzzeraConteggio();
@@ -283,8 +285,7 @@ TEST(ModelloGiro, RispostaSbagliataLasciaLaCasellaAperta)
     EXPECT_EQ(b.modello.EtichettaEsatti(), " 2");
 }
 
-TEST(ModelloGiro, AzzeraConteggioAMetaGiroToccaSoloIConti)
-{
+TEST(ModelloGiro, AzzeraConteggioAMetaGiroToccaSoloIConti) {
     Banco b;
     b.Giro(3);
     b.Cifra(Box(Colonna::Text1, 0), 3);
@@ -303,8 +304,7 @@ TEST(ModelloGiro, AzzeraConteggioAMetaGiroToccaSoloIConti)
     EXPECT_EQ(b.modello.EtichettaErrati(), "0");
 }
 
-TEST(ModelloGiro, NuovoGiroNonToccaContiEtichetteEIcone)
-{
+TEST(ModelloGiro, NuovoGiroNonToccaContiEtichetteEIcone) {
     Banco b;
     b.Giro(2);
     b.Cifra(Box(Colonna::Text1, 0), 9);
@@ -321,8 +321,7 @@ TEST(ModelloGiro, NuovoGiroNonToccaContiEtichetteEIcone)
     EXPECT_TRUE(Invarianti(b.modello));
 }
 
-TEST(ModelloGiro, IContiSiFermanoA32767)
-{
+TEST(ModelloGiro, IContiSiFermanoA32767) {
     Banco b;
     b.Giro(2);
     const Casella c = Box(Colonna::Text1, 0);
@@ -339,8 +338,7 @@ TEST(ModelloGiro, IContiSiFermanoA32767)
     EXPECT_EQ(b.modello.EtichettaEsatti(), " 32767");
 }
 
-TEST(ModelloGiro, LeOperazioniCheLaFinestraNonPuoSollevareSonoRifiutate)
-{
+TEST(ModelloGiro, LeOperazioniCheLaFinestraNonPuoSollevareSonoRifiutate) {
     Banco prima;
     EXPECT_TRUE(prima.modello.SpostaFuori().rifiutata) << "before the first round";
     EXPECT_TRUE(prima.modello.SpostaDentro().rifiutata);

@@ -227,20 +227,20 @@ TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, RipiegoTest,
-    testing::Values(
-        CasoRipiego{"MissingFileGivesTheSystemBell", Guasto::Mancante, false, false, true,
-                    Campanello::Sistema},
-        CasoRipiego{"CorruptFileGivesTheSystemBell", Guasto::Corrotto, false, false, true,
-                    Campanello::Sistema},
-        CasoRipiego{"HugeFileGivesTheSystemBell", Guasto::Enorme, false, false, true,
-                    Campanello::Sistema},
-        CasoRipiego{"UserBellComesFirst", Guasto::Mancante, true, false, true, Campanello::Casa},
-        CasoRipiego{"UserBellDisabledIsSilence", Guasto::Mancante, false, true, true,
-                    Campanello::Nessuno},
-        CasoRipiego{"CorruptFileWithoutBellIsSilence", Guasto::Corrotto, false, false, false,
-                    Campanello::Nessuno},
-        CasoRipiego{"NoBellAnywhereIsSilence", Guasto::Mancante, false, false, false,
-                    Campanello::Nessuno}),
+    testing::Values(CasoRipiego{"MissingFileGivesTheSystemBell", Guasto::Mancante, false, false,
+                                true, Campanello::Sistema},
+                    CasoRipiego{"CorruptFileGivesTheSystemBell", Guasto::Corrotto, false, false,
+                                true, Campanello::Sistema},
+                    CasoRipiego{"HugeFileGivesTheSystemBell", Guasto::Enorme, false, false, true,
+                                Campanello::Sistema},
+                    CasoRipiego{"UserBellComesFirst", Guasto::Mancante, true, false, true,
+                                Campanello::Casa},
+                    CasoRipiego{"UserBellDisabledIsSilence", Guasto::Mancante, false, true, true,
+                                Campanello::Nessuno},
+                    CasoRipiego{"CorruptFileWithoutBellIsSilence", Guasto::Corrotto, false, false,
+                                false, Campanello::Nessuno},
+                    CasoRipiego{"NoBellAnywhereIsSilence", Guasto::Mancante, false, false, false,
+                                Campanello::Nessuno}),
     [](const testing::TestParamInfo<CasoRipiego> &caso) { return caso.param.nome; });
 
 // The desktop's own bell is Ogg Vorbis: it must decode, or the fallback would be silent.
