@@ -9,36 +9,17 @@
 
 namespace {
 
+// clang-format off
 // The window's design, from the bottom of the stacking order to the top.
 const std::vector<Controllo> &Disegno() {
     static const std::vector<Controllo> disegno{
-        {Tipo::Etichetta,
-         "Label2",
-         0,
-         2520,
-         1080,
-         3375,
-         1695,
-         "Velmora",
-         {"Arial", 48},
-         {},
-         nullptr,
-         nullptr},
-        {Tipo::Pulsante,
-         "BottoneAvvio",
-         -1,
-         2400,
-         3360,
-         3855,
-         1215,
-         "Avvio",
-         {"Arial", 20.25},
-         Immagine::IconaPecora,
-         nullptr,
-         nullptr},
+    //   kind             name            idx  left   top width height caption    font              picture                container accessible name
+        {Tipo::Etichetta, "Label2",         0, 2520, 1080, 3375, 1695, "Velmora", {"Arial", 48},    {},                    nullptr, nullptr},
+        {Tipo::Pulsante,  "BottoneAvvio",  -1, 2400, 3360, 3855, 1215, "Avvio",   {"Arial", 20.25}, Immagine::IconaPecora, nullptr, nullptr},
     };
     return disegno;
 }
+// clang-format on
 
 } // namespace
 

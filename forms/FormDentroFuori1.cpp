@@ -21,152 +21,64 @@ constexpr Carattere Arial14{"Arial", 14.25};
 constexpr Carattere Arial18{"Arial", 18};
 constexpr Carattere Arial24{"Arial", 24};
 
+// clang-format off
 // The four columns of answer boxes; row i lies at Top 720 + 600 i, 500 high.
 struct ColonnaDisegno {
     const char *nome;
     int left;
     const char *accessibile;
 };
-constexpr std::array<ColonnaDisegno, 4> Colonne{{{"Text1", 6360, "dentro, riga %1"},
-                                                 {"Text2", 7200, "fuori, riga %1"},
-                                                 {"Text3", 8160, "dentro al ritorno, riga %1"},
-                                                 {"Text4", 9000, "fuori al ritorno, riga %1"}}};
+constexpr std::array<ColonnaDisegno, 4> Colonne{{
+    {"Text1", 6360, "dentro, riga %1"},
+    {"Text2", 7200, "fuori, riga %1"},
+    {"Text3", 8160, "dentro al ritorno, riga %1"},
+    {"Text4", 9000, "fuori al ritorno, riga %1"},
+}};
 
 // The lamb places in Picture1's inner area: Image1 inside the enclosure, Image2 outside it.
 struct Posto {
     int left, top;
 };
-constexpr std::array<Posto, 9> PostiImage1{{{1800, 480},
-                                            {960, 840},
-                                            {1320, 3000},
-                                            {1920, 1920},
-                                            {2760, 720},
-                                            {2400, 2760},
-                                            {960, 1680},
-                                            {360, 2400},
-                                            {2880, 1680}}};
-constexpr std::array<Posto, 9> PostiImage2{{{4560, 1680},
-                                            {5040, 2280},
-                                            {4320, 3720},
-                                            {5040, 0},
-                                            {4200, 480},
-                                            {3480, 3840},
-                                            {5040, 3240},
-                                            {4080, 2760},
-                                            {5040, 960}}};
+constexpr std::array<Posto, 9> PostiImage1{{
+    {1800, 480}, {960, 840}, {1320, 3000}, {1920, 1920}, {2760, 720},
+    {2400, 2760}, {960, 1680}, {360, 2400}, {2880, 1680},
+}};
+constexpr std::array<Posto, 9> PostiImage2{{
+    {4560, 1680}, {5040, 2280}, {4320, 3720}, {5040, 0}, {4200, 480},
+    {3480, 3840}, {5040, 3240}, {4080, 2760}, {5040, 960},
+}};
 
 // The window's design, from the bottom of the stacking order to the top.
 std::vector<Controllo> Disegno() {
+    using T = Tipo;
+    using I = Immagine;
     std::vector<Controllo> d{
-        {Tipo::Etichetta,
-         "Label1",
-         -1,
-         1935,
-         480,
-         735,
-         375,
-         "Esatti",
-         Arial12,
-         {},
-         nullptr,
-         nullptr},
-        {Tipo::Etichetta,
-         "Label2",
-         -1,
-         3960,
-         480,
-         735,
-         495,
-         "Errati",
-         Arial12,
-         {},
-         nullptr,
-         nullptr},
-        {Tipo::Etichetta,
-         "EtichettaEsatti",
-         -1,
-         2640,
-         360,
-         975,
-         615,
-         "quantiesatti",
-         Arial18,
-         {},
-         nullptr,
-         "Esatti"},
-        {Tipo::Etichetta,
-         "EtichettaErrati",
-         -1,
-         4680,
-         360,
-         855,
-         615,
-         "quantierrati",
-         Arial18,
-         {},
-         nullptr,
-         "Errati"},
-        {Tipo::Immagine, "ComandoIconaNo", -1, 600, 240, 975, 855, "", DellaFinestra,
-         Immagine::FacciaNo, nullptr, "sbagliato"},
-        {Tipo::Immagine, "ComandoIconaSi", -1, 600, 240, 975, 855, "", DellaFinestra,
-         Immagine::FacciaSi, nullptr, "giusto"},
-        {Tipo::Linea, "Line1", 0, 7080, 480, 0, 6240, "", DellaFinestra, {}, nullptr, nullptr},
-        {Tipo::Etichetta,
-         "Label3",
-         0,
-         6240,
-         480,
-         1695,
-         255,
-         "DENTRO  FUORI",
-         DellaFinestra,
-         {},
-         nullptr,
-         nullptr},
-        {Tipo::Etichetta,
-         "Label3",
-         1,
-         8040,
-         480,
-         1695,
-         255,
-         "DENTRO  FUORI",
-         DellaFinestra,
-         {},
-         nullptr,
-         nullptr},
-        {Tipo::Linea, "Line1", 1, 8880, 480, 0, 6120, "", DellaFinestra, {}, nullptr, nullptr},
-        {Tipo::Riquadro, "Picture1", -1, 120, 1200, 6015, 4575, "", DellaFinestra,
-         Immagine::PratoRecinto, nullptr, "recinto"},
-        {Tipo::Pulsante, "BtFuori", -1, 480, 5880, 1095, 975, "", Arial24, Immagine::SimboloFuori,
-         nullptr, "fai uscire una pecora"},
-        {Tipo::Pulsante, "BtDentro", -1, 2280, 5880, 1095, 975, "", Arial24,
-         Immagine::SimboloDentro, nullptr, "fai entrare una pecora"},
-        {Tipo::Pulsante, "Command2", -1, 3960, 5880, 1935, 975, "avanti", Arial14,
-         Immagine::FrecciaAvanti, nullptr, nullptr},
+    //   kind          name               idx  left   top width height caption         font           picture           container accessible name
+        {T::Etichetta, "Label1",          -1, 1935,  480,  735,  375, "Esatti",        Arial12,       {},               nullptr, nullptr},
+        {T::Etichetta, "Label2",          -1, 3960,  480,  735,  495, "Errati",        Arial12,       {},               nullptr, nullptr},
+        {T::Etichetta, "EtichettaEsatti", -1, 2640,  360,  975,  615, "quantiesatti",  Arial18,       {},               nullptr, "Esatti"},
+        {T::Etichetta, "EtichettaErrati", -1, 4680,  360,  855,  615, "quantierrati",  Arial18,       {},               nullptr, "Errati"},
+        {T::Immagine,  "ComandoIconaNo",  -1,  600,  240,  975,  855, "",              DellaFinestra, I::FacciaNo,      nullptr, "sbagliato"},
+        {T::Immagine,  "ComandoIconaSi",  -1,  600,  240,  975,  855, "",              DellaFinestra, I::FacciaSi,      nullptr, "giusto"},
+        {T::Linea,     "Line1",            0, 7080,  480,    0, 6240, "",              DellaFinestra, {},               nullptr, nullptr},
+        {T::Etichetta, "Label3",           0, 6240,  480, 1695,  255, "DENTRO  FUORI", DellaFinestra, {},               nullptr, nullptr},
+        {T::Etichetta, "Label3",           1, 8040,  480, 1695,  255, "DENTRO  FUORI", DellaFinestra, {},               nullptr, nullptr},
+        {T::Linea,     "Line1",            1, 8880,  480,    0, 6120, "",              DellaFinestra, {},               nullptr, nullptr},
+        {T::Riquadro,  "Picture1",        -1,  120, 1200, 6015, 4575, "",              DellaFinestra, I::PratoRecinto,  nullptr, "recinto"},
+        {T::Pulsante,  "BtFuori",         -1,  480, 5880, 1095,  975, "",              Arial24,       I::SimboloFuori,  nullptr, "fai uscire una pecora"},
+        {T::Pulsante,  "BtDentro",        -1, 2280, 5880, 1095,  975, "",              Arial24,       I::SimboloDentro, nullptr, "fai entrare una pecora"},
+        {T::Pulsante,  "Command2",        -1, 3960, 5880, 1935,  975, "avanti",        Arial14,       I::FrecciaAvanti, nullptr, nullptr},
     };
     for (int i = 0; i < 9; ++i) {
-        d.push_back({Tipo::Immagine, "Image1", i, PostiImage1[i].left, PostiImage1[i].top, 735, 735,
-                     "", DellaFinestra, Immagine::PecoraDentro, "Picture1", "pecora dentro"});
-        d.push_back({Tipo::Immagine, "Image2", i, PostiImage2[i].left, PostiImage2[i].top, 735, 735,
-                     "", DellaFinestra, Immagine::PecoraFuori, "Picture1", "pecora fuori"});
+        d.push_back({T::Immagine, "Image1", i, PostiImage1[i].left, PostiImage1[i].top, 735, 735, "", DellaFinestra, I::PecoraDentro, "Picture1", "pecora dentro"});
+        d.push_back({T::Immagine, "Image2", i, PostiImage2[i].left, PostiImage2[i].top, 735, 735, "", DellaFinestra, I::PecoraFuori, "Picture1", "pecora fuori"});
     }
     for (const ColonnaDisegno &colonna : Colonne)
         for (int i = 0; i < ModelloGiro::Righe; ++i)
-            d.push_back({Tipo::Casella,
-                         colonna.nome,
-                         i,
-                         colonna.left,
-                         720 + 600 * i,
-                         615,
-                         500,
-                         "Text1",
-                         Arial14,
-                         {},
-                         nullptr,
-                         colonna.accessibile});
+            d.push_back({T::Casella, colonna.nome, i, colonna.left, 720 + 600 * i, 615, 500, "Text1", Arial14, {}, nullptr, colonna.accessibile});
     return d;
 }
+// clang-format on
 
 std::vector<QString> OrdineTab() {
     std::vector<QString> ordine{"Label1",   "Label2",   "EtichettaEsatti", "EtichettaErrati",
