@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""Lets a monkey loose on Velmora's game window, inside the desktop banco.py set up.
+
+Ten thousand random real X events from a seeded generator (VELMORA_MONKEY_SEED, else a fresh
+seed, printed either way): keys with and without modifiers, clicks anywhere in the window, the
+menu bar included. Every message box the menu opens is answered (the information OK, the exit
+question No). Every hundred events the program must still run and the round it shows must hold
+together: one open box or one enabled button, and the lambs shown inside and outside one fewer
+than the rows shown.
+"""
+
+import argparse
+import os
+import random
+import string
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from partita import Atspi, Fallimento, Giocatore, attendi, discendenti  # noqa: E402
+
+EVENTI = 10000
+LOTTO = 100
+PROPORZIONE_CLIC = 0.25
+# Most clicks fall anywhere in the window; a few are aimed at the menu bar, which is thin.
+PROPORZIONE_MENU = 0.06
+
+FRECCE = ("Left", "Right", "Up", "Down")
+TASTI = (list(string.digits) + list(string.ascii_lowercase) + [f"KP_{d}" for d in range(10)]
+         + [f"F{n}" for n in range(1, 13)] + list(FRECCE)
+         + ["Home", "End", "BackSpace", "Delete", "Tab", "Escape"])
+MODIFICATORI = ("shift", "ctrl", "alt")
+# The commands of the round whose enabled state the invariant counts.
+MOSSE = ("fai uscire una pecora", "fai entrare una pecora", "avanti")
+DOMANDA = "Vuoi uscire dal programma?"
+INFORMAZIONI = "-----------------------"
+
+
+def ammesso(modificatori, tasto):
+    """False for the combinations the window manager or the X server keeps for itself: they
+    close the window (Alt+F4), lower it or pass the focus on (Alt+Escape, Alt+Tab), send it to
+    another desktop (Ctrl or Shift with Alt and an arrow) or end the server
+    (Ctrl+Alt+Backspace)."""
+    if "alt" not in modificatori:
+        return True
+    if tasto in ("F4", "Escape", "Tab"):
+        return False
+    if ("ctrl" in modificatori or "shift" in modificatori) and tasto in FRECCE:
+        return False
+    return not ("ctrl" in modificatori and tasto in ("BackSpace", "Delete"))
+
+
+class Scimmia:
+    def __init__(self, giocatore, seme):
+        self.giocatore = giocatore
+        self.caso = random.Random(seme)
+        self.lotto = []
+        self.risposte = {"OK": 0, "No": 0}
+        e = giocatore.finestra.get_extents(Atspi.CoordType.SCREEN)
+        self.finestra = (e.x, e.y, e.width, e.height)
+        barra = next(n for n in giocatore.nodi if n.get_role() == Atspi.Role.MENU_BAR)
+        b = barra.get_extents(Atspi.CoordType.SCREEN)
+        self.barra = (b.x, b.y, b.width, b.height)
+        # The menu commands that open a message box, as screen rectangles.
+        self.con_messaggio = []
+        for n in giocatore.nodi:
+            if n.get_role() == Atspi.Role.MENU_ITEM and n.get_name().strip() in (
+                    "Esci", "Informazioni"):
+                m = n.get_extents(Atspi.CoordType.SCREEN)
+                self.con_messaggio.append((m.x, m.y, m.width, m.height))
+        if len(self.con_messaggio) != 2:
+            raise Fallimento("the menu bar shows no 'Esci' and 'Informazioni'")
+
+    def evento(self):
+        """One random event as xdotool arguments, and whether it may open a message box."""
+        if self.caso.random() < PROPORZIONE_CLIC:
+            x, y, w, h = self.barra if self.caso.random() < PROPORZIONE_MENU else self.finestra
+            px = x + self.caso.randrange(w)
+            py = y + self.caso.randrange(h)
+            apre = any(mx <= px < mx + mw and my <= py < my + mh
+                       for mx, my, mw, mh in self.con_messaggio)
+            return ["mousemove", str(px), str(py), "click", "--delay", "10", "1"], apre
+        while True:
+            tasto = self.caso.choice(TASTI)
+            modificatori = [] if self.caso.random() < 0.75 else \
+                self.caso.sample(MODIFICATORI, self.caso.choice((1, 1, 1, 2)))
+            if ammesso(modificatori, tasto):
+                return ["key", "--delay", "8", "+".join(modificatori + [tasto])], False
+
+    def manda_lotto(self):
+        """Sends the next hundred events; a click that may open a message box ends a chunk,
+        so that no later key or click lands on the box before it is answered."""
+        self.lotto = [self.evento() for _ in range(LOTTO)]
+        pezzo = []
+        for argomenti, apre in self.lotto:
+            pezzo += argomenti
+            if apre:
+                subprocess.run(["xdotool"] + pezzo, check=True)
+                pezzo = []
+                self.rispondi_messaggi(atteso=True)
+        if pezzo:
+            subprocess.run(["xdotool"] + pezzo, check=True)
+        self.rispondi_messaggi(atteso=False)
+
+    def messaggi(self):
+        g = self.giocatore
+        return g.finestre(Atspi.Role.ALERT) + g.finestre(Atspi.Role.DIALOG)
+
+    def rispondi_messaggi(self, atteso):
+        """Answers every message box shown: the information OK, the exit question No."""
+        g = self.giocatore
+        if atteso:
+            try:
+                attendi("a message box after a click on the menu", self.messaggi, 1.0)
+            except Fallimento:
+                pass  # the click may have landed on a command's blank edge
+        while True:
+            aperti = self.messaggi()
+            if not aperti:
+                return
+            nodi = list(discendenti(aperti[0]))
+            if any(DOMANDA in n.get_name() for n in nodi):
+                g.clic(g.nodo(nodi, "No", Atspi.Role.PUSH_BUTTON))
+                self.risposte["No"] += 1
+            elif any(INFORMAZIONI in n.get_name() for n in nodi):
+                g.tasto("Return")
+                self.risposte["OK"] += 1
+            else:
+                raise Fallimento("a message box that is neither the information nor the exit "
+                                 "question")
+            attendi("the message box to close", lambda: not self.messaggi())
+
+    def violazioni(self):
+        schermo = self.giocatore.leggi()
+        aperte = [nome for nome, (vista, attiva, _, _) in schermo["caselle"].items()
+                  if vista and attiva]
+        attivi = [nome for nome in MOSSE if schermo["pulsanti"].get(nome)]
+        righe = sum(1 for nome, (vista, *_) in schermo["caselle"].items()
+                    if vista and nome.rsplit(" ", 1)[0] == "dentro, riga")
+        dentro = schermo["figure"].get("pecora dentro", 0)
+        fuori = schermo["figure"].get("pecora fuori", 0)
+        errori = []
+        if len(aperte) + len(attivi) != 1:
+            errori.append(f"open boxes {aperte} and enabled commands {attivi}: "
+                          "not exactly one of them")
+        if dentro + fuori != righe - 1:
+            errori.append(f"{dentro} lambs inside + {fuori} outside, {righe} rows shown")
+        return errori
+
+    def controlla(self):
+        if self.giocatore.processo.poll() is not None:
+            raise Fallimento(f"the program ended with status {self.giocatore.processo.returncode}")
+        ultime = []
+
+        def rispettate():
+            ultime[:] = self.violazioni()
+            return not ultime
+        try:
+            # Read until the program has handled what it was sent: a read may fall between two
+            # handlers while the last events are still queued.
+            attendi("the round's invariants", rispettate, 3.0)
+        except Fallimento:
+            raise Fallimento("the round breaks its invariants: " + "; ".join(ultime))
+
+    def corri(self):
+        inizio = time.monotonic()
+        for n in range(EVENTI // LOTTO):
+            self.manda_lotto()
+            self.controlla()
+            if (n + 1) % 10 == 0:
+                print(f"{(n + 1) * LOTTO} events in {time.monotonic() - inizio:.0f} s; "
+                      f"boxes answered {self.risposte}", flush=True)
+
+
+def main():
+    argomenti = argparse.ArgumentParser()
+    argomenti.add_argument("--programma", required=True)
+    argomenti.add_argument("--schermate", required=True)
+    argomenti.add_argument("--cartella", required=True)
+    opzioni = argomenti.parse_args()
+    seme = int(os.environ.get("VELMORA_MONKEY_SEED") or random.SystemRandom().randrange(2**32))
+    print(f"monkey seed {seme} (set VELMORA_MONKEY_SEED={seme} to replay it)", flush=True)
+    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
+    scimmia = None
+    try:
+        giocatore.avvio()
+        giocatore.gioco()
+        scimmia = Scimmia(giocatore, seme)
+        scimmia.corri()
+        return 0
+    except Exception as errore:
+        print(f"FAILED with seed {seme}: {errore}")
+        if not isinstance(errore, Fallimento):
+            traceback.print_exc(file=sys.stdout)
+        if scimmia is not None:
+            print("the last batch, as xdotool arguments:")
+            for argomenti_evento, _ in scimmia.lotto:
+                print("  " + " ".join(argomenti_evento))
+        giocatore.rapporto()
+        return 1
+    finally:
+        giocatore.chiudi()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
