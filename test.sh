@@ -15,5 +15,6 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
 # server that failed to come up, while a real fault fails both.
 ctest --output-on-failure -L e2e --repeat until-pass:2
 cd ..
-# The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers.
-tools/sanitizers.sh --repeat until-pass:2
+# The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
+# the ten-thousand-event monkey runs once, in the plain build above.
+tools/sanitizers.sh --repeat until-pass:2 -E '^monkey$'
