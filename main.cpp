@@ -10,9 +10,10 @@
 namespace Modulo1 {
 
 // The program's start: seeds the one generator and shows the start window without waiting.
-void Main(GeneratoreCasuale &generatore, ModuloColoriSuoni &moduli) {
+void Main(GeneratoreCasuale &generatore, const SorgenteCasuale &casuale,
+          ModuloColoriSuoni &moduli) {
     generatore.Randomize();
-    auto *avvio = new FormAvvio([&generatore] { return generatore.Rnd(); }, moduli);
+    auto *avvio = new FormAvvio(casuale, moduli);
     avvio->Mostra();
 }
 
@@ -25,9 +26,9 @@ int main(int argc, char *argv[]) {
 
     SuonoSdl suono;
     GeneratoreCasuale generatore;
+    const SorgenteCasuale casuale = [&generatore] { return generatore.Rnd(); };
     ModuloColoriSuoni moduli(
-        [&generatore] { return generatore.Rnd(); }, suono,
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    Modulo1::Main(generatore, moduli);
+        casuale, suono, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    Modulo1::Main(generatore, casuale, moduli);
     return QApplication::exec();
 }

@@ -28,13 +28,11 @@ QFont FontFinestra() {
 
 namespace {
 
+// A control's own font: the window's, in the given family and size.
 QFont Font(const Carattere &carattere, const QFont &fontFinestra) {
     QFont font = fontFinestra;
-    if (carattere.famiglia) {
-        font.setFamily(QString::fromLatin1(carattere.famiglia));
-        font.setPointSizeF(carattere.punti);
-    }
-    font.setBold(true);
+    font.setFamily(QString::fromLatin1(carattere.famiglia));
+    font.setPointSizeF(carattere.punti);
     return font;
 }
 

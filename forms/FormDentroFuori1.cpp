@@ -152,7 +152,6 @@ void FormDentroFuori1::AggiungiMenu(const QString &nome, const QString &caption,
 
 void FormDentroFuori1::Form_Activate() {
     modello_.AzzeraConteggio();
-    CopiaStato();
     Applica(modello_.NuovoGiro(Richiesta::Attivazione));
 }
 
