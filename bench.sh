@@ -5,12 +5,13 @@
 # Not a test: figures depend on the machine; the README keeps this machine's.
 set -euo pipefail
 cd "$(dirname "$0")"
-# A session bus, as on a desktop: without one Qt would start a helper on every launch.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec dbus-run-session -- "$0" "$@"
-fi
 source tools/deps.sh
 velmora_install_deps
+# A desktop of its own with no window manager: an X server, a session bus (without one Qt would
+# start a helper on every launch) and the accessibility bus, as a user's session runs them.
+if [ -z "${VELMORA_E2E:-}" ]; then
+    exec /usr/bin/python3 tests/e2e/scrivania.py --senza-wm --schermo 1280x1024x24 -- "$0" "$@"
+fi
 RUNS=${VELMORA_BENCH_RUNS:-10}
 KEYS=${VELMORA_BENCH_KEYS:-10000}
 
@@ -20,18 +21,8 @@ cmake --build build-bench -j"$(nproc)" --target velmora finestra_nuda finestra_n
 B=$PWD/build-bench
 
 work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# A display of our own: Xvfb picks a free number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=xcb
 # The sound device writes to nothing, at the pace of a real one.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 

@@ -11,10 +11,9 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
-# Each end-to-end run starts its own X server, window manager and bus; a second try covers a
-# server that failed to come up, while a real fault fails both.
-ctest --output-on-failure -L e2e --repeat until-pass:2
+# Each end-to-end run brings up a test desktop of its own (tests/e2e/scrivania.py).
+ctest --output-on-failure -L e2e
 cd ..
 # The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
 # the ten-thousand-event monkey runs once, in the plain build above.
-tools/sanitizers.sh --repeat until-pass:2 -E '^monkey$'
+tools/sanitizers.sh -E '^monkey$'

@@ -1,0 +1,292 @@
+#!/usr/bin/python3
+"""The test desktop: a virtual X server of its own, a window manager unless asked for none, a
+D-Bus session bus and the accessibility bus on it, a fresh home and runtime folder. Whatever
+runs there, every process the desktop started, and every process those started, is stopped
+when it closes.
+
+As a module (end-to-end harnesses):
+
+    with Scrivania(wm=True) as scrivania:
+        stato = scrivania.esegui(["program", "arg"], durata=60)
+
+As a command (shell scripts); exits with the command's status:
+
+    scrivania.py [--senza-wm] [--schermo 1024x768x24] [--xvfb "-ardelay 100"] -- command [args]
+
+Each stage waits for its own sign of readiness and nothing else: the X server writes its display
+number once it takes clients, the window manager marks the root window, the session bus writes
+its address, the accessibility bus answers a call for its address. The X server never resets
+when its last client leaves, so a client that connects and leaves (a probe, a short xdotool run)
+cannot pull the display from under the next one. When a stage fails, the error names it and
+carries what the X server and the window manager printed.
+"""
+
+import argparse
+import os
+import select
+import shlex
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+# Generous: under two sanitizer runs at once a start takes far longer than on an idle machine.
+ATTESA_STADIO = 30.0
+
+
+class ErroreScrivania(RuntimeError):
+    """A stage of the desktop that did not come up."""
+
+
+class Banco:
+    """The processes of one desktop, each in a process group of its own, stopped in reverse."""
+
+    def __init__(self):
+        # Every process of the desktop inherits this mark, also those the bus starts on demand.
+        self.marca = "VELMORA_E2E=" + uuid.uuid4().hex
+        self.processi = []
+
+    def ambiente(self, **aggiunte):
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)  # set to offscreen for the headless tests
+        env["VELMORA_E2E"] = self.marca.split("=", 1)[1]
+        env.update(aggiunte)
+        return env
+
+    def avvia(self, comando, env, **opzioni):
+        processo = subprocess.Popen(comando, env=env, start_new_session=True, **opzioni)
+        self.processi.append(processo)
+        return processo
+
+    def ferma_tutto(self):
+        for processo in reversed(self.processi):
+            ferma(processo)
+        # Whatever left its group (a daemon started by the bus) still carries the mark.
+        for pid in self.marcati():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        fine = time.monotonic() + 5
+        while self.marcati():
+            if time.monotonic() > fine:
+                print(f"processes still running after the run: {self.marcati()}",
+                      file=sys.stderr)
+                break
+            time.sleep(0.02)
+
+    def marcati(self):
+        marca = self.marca.encode() + b"\0"
+        trovati = []
+        for voce in os.listdir("/proc"):
+            if not voce.isdigit() or int(voce) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{voce}/environ", "rb") as f:
+                    if marca in f.read():
+                        with open(f"/proc/{voce}/stat", "rb") as s:
+                            if s.read().split(b") ")[-1][:1] != b"Z":
+                                trovati.append(int(voce))
+            except OSError:
+                pass
+        return trovati
+
+
+def ferma(processo):
+    """SIGTERM to the process's group; SIGKILL to the group if the process is still there two
+    seconds later."""
+    for segnale in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(processo.pid, segnale)
+        except ProcessLookupError:
+            pass
+        try:
+            processo.wait(timeout=2)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def leggi_riga(fd, fine):
+    """The first line written to the pipe `fd`, read as it comes; '' if the pipe closes or the
+    deadline passes first."""
+    letto = b""
+    while not letto.endswith(b"\n"):
+        pronto, _, _ = select.select([fd], [], [], max(0.0, fine - time.monotonic()))
+        if not pronto:
+            return ""
+        pezzo = os.read(fd, 256)
+        if not pezzo:
+            return ""
+        letto += pezzo
+    return letto.decode().strip()
+
+
+def senza_annuncio(processo, cosa):
+    """Why a process gave no sign of readiness; its pipe may close just before it ends."""
+    try:
+        return f"it ended with status {processo.wait(timeout=1)} before it gave its {cosa}"
+    except subprocess.TimeoutExpired:
+        return f"no {cosa} within {ATTESA_STADIO:.0f} s"
+
+
+class Scrivania:
+    """One test desktop, up from `__enter__` to `__exit__`; `env` is its environment."""
+
+    def __init__(self, wm=True, schermo="1024x768x24", xvfb=()):
+        self.wm = wm
+        self.schermo = schermo
+        self.xvfb = list(xvfb)
+        self.banco = Banco()
+        self.tmp = None
+        self.env = None
+
+    # --- bringing it up ------------------------------------------------------------------
+
+    def __enter__(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="velmora-desktop-")
+        try:
+            self.casa = os.path.join(self.tmp.name, "casa")
+            runtime = os.path.join(self.tmp.name, "runtime")
+            os.makedirs(self.casa)
+            os.makedirs(runtime, mode=0o700)
+            # What each daemon prints, for the error of a stage that fails.
+            self.registri = {nome: os.path.join(self.tmp.name, f"{file}.log") for nome, file in (
+                ("the X server", "xvfb"), ("the window manager", "openbox"),
+                ("the session bus", "dbus"))}
+            self.env = self.banco.ambiente(HOME=self.casa, XDG_RUNTIME_DIR=runtime)
+            self.env["DISPLAY"] = self.avvia_xvfb()
+            if self.wm:
+                self.avvia_wm()
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self.avvia_bus()
+            self.attendi_bus_accessibilita()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.banco.ferma_tutto()
+        self.tmp.cleanup()
+
+    def fallito(self, stadio, perche):
+        """The error for a stage that did not come up, with what the X server, the window
+        manager and the bus printed."""
+        messaggio = f"the test desktop: {stadio} did not come up: {perche}"
+        for nome, registro in self.registri.items():
+            if os.path.exists(registro):
+                with open(registro, encoding="utf-8", errors="replace") as f:
+                    messaggio += f"\n--- {nome} said:\n{f.read().strip() or '(nothing)'}"
+        return ErroreScrivania(messaggio)
+
+    def avvia_annuncio(self, stadio, comando):
+        """Starts `comando`, its output in the stage's log and "{fd}" in its arguments standing
+        for a pipe; returns the process and the first line it writes there, its sign that it
+        takes clients ('' if none came within the stage's time)."""
+        lettura, scrittura = os.pipe()
+        try:
+            with open(self.registri[stadio], "wb") as registro:
+                processo = self.banco.avvia(
+                    [a.replace("{fd}", str(scrittura)) for a in comando], self.env,
+                    pass_fds=(scrittura,), stdout=registro, stderr=registro)
+            os.close(scrittura)
+            scrittura = None
+            return processo, leggi_riga(lettura, time.monotonic() + ATTESA_STADIO)
+        finally:
+            os.close(lettura)
+            if scrittura is not None:
+                os.close(scrittura)
+
+    def avvia_xvfb(self):
+        """Starts Xvfb on a free display and returns its name once the server takes clients:
+        it writes the number only then, so nothing has to connect to find out."""
+        xvfb, numero = self.avvia_annuncio(
+            "the X server", ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0",
+                             self.schermo, "-nolisten", "tcp"] + self.xvfb)
+        if not numero.isdigit():
+            raise self.fallito("the X server", senza_annuncio(xvfb, "display number"))
+        return ":" + numero
+
+    def avvia_wm(self):
+        """Starts openbox and waits until it has announced itself on the root window."""
+        with open(self.registri["the window manager"], "wb") as registro:
+            wm = self.banco.avvia(["openbox", "--sm-disable"], self.env, stdout=registro,
+                                  stderr=registro)
+        fine = time.monotonic() + ATTESA_STADIO
+        while True:
+            uscita = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                    capture_output=True, text=True).stdout
+            if "window id" in uscita:
+                return
+            if wm.poll() is not None:
+                raise self.fallito("the window manager", f"openbox ended with status {wm.poll()}")
+            if time.monotonic() > fine:
+                raise self.fallito("the window manager",
+                                   f"openbox marked no root window within {ATTESA_STADIO:.0f} s")
+            time.sleep(0.05)
+
+    def avvia_bus(self):
+        """Starts a session bus and returns its address, which it writes once it takes
+        clients. It passes the desktop's environment to the services it starts."""
+        bus, indirizzo = self.avvia_annuncio(
+            "the session bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                "--nosyslog", "--print-address={fd}"])
+        if not indirizzo:
+            raise self.fallito("the session bus", senza_annuncio(bus, "address"))
+        return indirizzo
+
+    def attendi_bus_accessibilita(self):
+        """Starts the accessibility bus through the session bus, as a desktop session does, and
+        waits for its address: programs and their readers find it running."""
+        risposta = subprocess.run(
+            ["dbus-send", "--session", "--print-reply",
+             f"--reply-timeout={int(ATTESA_STADIO * 1000)}", "--dest=org.a11y.Bus",
+             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+            env=self.env, capture_output=True, text=True)
+        if risposta.returncode != 0 or "unix:" not in risposta.stdout:
+            raise self.fallito("the accessibility bus",
+                               f"status {risposta.returncode}: {risposta.stderr.strip()}")
+
+    # --- using it ------------------------------------------------------------------------
+
+    def esegui(self, comando, durata, ambiente=None, **opzioni):
+        """Runs `comando` in the desktop and returns its exit status, 1 if it runs past
+        `durata` seconds (it is stopped with the desktop)."""
+        env = dict(self.env, **(ambiente or {}))
+        processo = self.banco.avvia(comando, env, **opzioni)
+        try:
+            return processo.wait(timeout=durata)
+        except subprocess.TimeoutExpired:
+            print(f"{shlex.join(comando)} did not end within {durata:.0f} s", file=sys.stderr)
+            return 1
+
+
+def main():
+    argomenti = argparse.ArgumentParser(
+        description="Runs a command on a test desktop of its own and exits with its status.")
+    argomenti.add_argument("--senza-wm", action="store_true", help="no window manager")
+    argomenti.add_argument("--schermo", default="1024x768x24", help="Xvfb screen, WxHxD")
+    argomenti.add_argument("--xvfb", default="", help="more Xvfb options, in one string")
+    argomenti.add_argument("--durata", type=float, default=3600.0,
+                           help="seconds the command may run")
+    argomenti.add_argument("comando", nargs=argparse.REMAINDER)
+    opzioni = argomenti.parse_args()
+    comando = opzioni.comando[1:] if opzioni.comando[:1] == ["--"] else opzioni.comando
+    if not comando:
+        argomenti.error("no command to run")
+    # Stopped from outside (a test's timeout), it still stops the desktop.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    try:
+        with Scrivania(wm=not opzioni.senza_wm, schermo=opzioni.schermo,
+                       xvfb=shlex.split(opzioni.xvfb)) as scrivania:
+            stato = scrivania.esegui(comando, opzioni.durata)
+            return stato if stato >= 0 else 128 - stato
+    except ErroreScrivania as errore:
+        print(errore, file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
