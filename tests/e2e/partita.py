@@ -110,11 +110,29 @@ class Giocatore:
 
     # --- looking -------------------------------------------------------------------------
 
-    def schermata(self, nome):
+    def salva(self, immagine, nome):
         self.passo += 1
-        immagine = ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
         immagine.save(os.path.join(self.schermate, f"{self.passo:02d}-{nome}.png"))
         return immagine
+
+    def schermata(self, nome):
+        return self.salva(ImageGrab.grab(xdisplay=os.environ["DISPLAY"]), nome)
+
+    def schermata_dipinta(self, nome, frame, angolo):
+        """A screenshot once the window shows a palette colour at that corner of its client
+        area, and the colour: a window is on the accessibility bus before it is painted."""
+        ultimo = []
+
+        def dipinta():
+            immagine = ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+            ultimo[:] = [immagine, self.colore(immagine, frame, angolo)]
+            return ultimo[1] in TAVOLOZZA
+        try:
+            attendi("the window to be painted", dipinta)
+        except Fallimento:
+            raise Fallimento(f"the window's background {ultimo[1]} is no palette colour")
+        self.salva(ultimo[0], nome)
+        return ultimo
 
     def ritaglio(self, immagine, frame, nome):
         """Keeps the window alone, as the README shows it."""
@@ -207,11 +225,8 @@ class Giocatore:
             "the start window", lambda nodi: any(n.get_name() == "Avvio" for n in nodi))
         if frame.get_name() != "Velmora":
             raise Fallimento(f"the start window is named {frame.get_name()!r}")
-        immagine = self.schermata("avvio")
+        immagine, sfondo = self.schermata_dipinta("avvio", frame, "sinistra")
         self.ritaglio(immagine, frame, "avvio")
-        sfondo = self.colore(immagine, frame, "sinistra")
-        if sfondo not in TAVOLOZZA:
-            raise Fallimento(f"the start window's background {sfondo} is no palette colour")
         print(f"start window: background {sfondo}")
         self.clic(self.nodo(nodi, "Avvio", Atspi.Role.PUSH_BUTTON))
 
@@ -248,10 +263,7 @@ class Giocatore:
         mancati = [c for c, ok in controlli.items() if not ok]
         if mancati:
             raise Fallimento(f"new round: {', '.join(mancati)}; screen {schermo}")
-        immagine = self.schermata(f"giro-di-{totale}")
-        sfondo = self.colore(immagine, self.finestra, "destra")
-        if sfondo not in TAVOLOZZA:
-            raise Fallimento(f"the game window's background {sfondo} is no palette colour")
+        _, sfondo = self.schermata_dipinta(f"giro-di-{totale}", self.finestra, "destra")
         print(f"round of {totale} lambs, background {sfondo}")
         return totale
 
@@ -348,22 +360,27 @@ class Giocatore:
             diversi = {k: (attesa[k], dopo[k]) for k in attesa if attesa[k] != dopo[k]}
             raise Fallimento(f"{cosa} changed the game: {diversi}")
 
+    def messaggi(self):
+        return self.finestre(Atspi.Role.ALERT) + self.finestre(Atspi.Role.DIALOG)
+
     def messaggio(self, testo_atteso):
-        """Waits for the message box that shows `testo_atteso`; returns its nodes."""
+        """Waits for the message box that shows `testo_atteso` to be the active window, so that
+        a key pressed next reaches it; returns its nodes."""
         def cerca():
-            for box in self.finestre(Atspi.Role.ALERT) + self.finestre(Atspi.Role.DIALOG):
+            for box in self.messaggi():
                 nodi = list(discendenti(box))
                 if any(testo_atteso in n.get_name() for n in nodi):
                     return box, nodi
             return None
         box, nodi = attendi(f"the message box {testo_atteso!r}", cerca)
+        attendi(f"the message box {testo_atteso!r} to be the active window",
+                lambda: stati(box).contains(Atspi.StateType.ACTIVE))
         if box.get_name() != "Velmora":
             raise Fallimento(f"the message box is named {box.get_name()!r}")
         return nodi
 
     def nessun_messaggio(self):
-        attendi("the message box to close",
-                lambda: not self.finestre(Atspi.Role.ALERT) + self.finestre(Atspi.Role.DIALOG))
+        attendi("the message box to close", lambda: not self.messaggi())
 
     def menu(self, nome):
         self.clic(self.nodo(self.nodi, nome, Atspi.Role.MENU_ITEM))
@@ -408,9 +425,9 @@ class Giocatore:
         inizio = time.monotonic()
         self.clic(self.nodo(nodi, "Sì", Atspi.Role.PUSH_BUTTON))
         try:
-            stato = self.processo.wait(timeout=1.0)
+            stato = self.processo.wait(timeout=ATTESA)
         except subprocess.TimeoutExpired:
-            raise Fallimento("the program was still running 1 s after 'Sì'")
+            raise Fallimento(f"the program was still running {ATTESA:.0f} s after 'Sì'")
         print(f"'Sì' ended the program in {time.monotonic() - inizio:.2f} s, exit status {stato}")
         if stato != 0:
             raise Fallimento(f"the program ended with exit status {stato}")

@@ -19,7 +19,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from partita import Atspi, Fallimento, Giocatore, attendi, discendenti  # noqa: E402
+from partita import Atspi, Fallimento, Giocatore, attendi, discendenti, stati  # noqa: E402
 
 EVENTI = 10000
 LOTTO = 100
@@ -104,22 +104,21 @@ class Scimmia:
             subprocess.run(["xdotool"] + pezzo, check=True)
         self.rispondi_messaggi(atteso=False)
 
-    def messaggi(self):
-        g = self.giocatore
-        return g.finestre(Atspi.Role.ALERT) + g.finestre(Atspi.Role.DIALOG)
-
     def rispondi_messaggi(self, atteso):
         """Answers every message box shown: the information OK, the exit question No."""
         g = self.giocatore
         if atteso:
             try:
-                attendi("a message box after a click on the menu", self.messaggi, 1.0)
+                attendi("a message box after a click on the menu", g.messaggi, 1.0)
             except Fallimento:
                 pass  # the click may have landed on a command's blank edge
         while True:
-            aperti = self.messaggi()
+            aperti = g.messaggi()
             if not aperti:
                 return
+            # A key pressed before the box is the active window would reach the game instead.
+            attendi("the message box to be the active window",
+                    lambda: stati(aperti[0]).contains(Atspi.StateType.ACTIVE))
             nodi = list(discendenti(aperti[0]))
             if any(DOMANDA in n.get_name() for n in nodi):
                 g.clic(g.nodo(nodi, "No", Atspi.Role.PUSH_BUTTON))
@@ -130,7 +129,7 @@ class Scimmia:
             else:
                 raise Fallimento("a message box that is neither the information nor the exit "
                                  "question")
-            attendi("the message box to close", lambda: not self.messaggi())
+            attendi("the message box to close", lambda: not g.messaggi())
 
     def violazioni(self):
         schermo = self.giocatore.leggi()
