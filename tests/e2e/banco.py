@@ -28,8 +28,9 @@ VARIANTI = {
     "senza-suoni": {"wm": True, "ambiente": {}, "togli_suoni": True},
 }
 
-# The whole play must end well within the test's own timeout.
-DURATA_MASSIMA = 110.0
+# Only a hung play runs this long; it ends well within the test's own timeout, so the desktop
+# is still stopped.
+DURATA_MASSIMA = 540.0
 
 
 def esegui(build, variante, script, schermate, durata):

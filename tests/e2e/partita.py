@@ -32,7 +32,10 @@ TAVOLOZZA = {
 # The answer columns as their boxes' names begin, and the lambs each one counts.
 COLONNE = (("dentro, riga", "pecora dentro"), ("fuori, riga", "pecora fuori"),
            ("dentro al ritorno, riga", "pecora dentro"), ("fuori al ritorno, riga", "pecora fuori"))
-ATTESA = 5.0
+# How long a step may take before the program counts as hung. Every wait ends as soon as its
+# condition holds; a sanitizer build beside another test takes seconds where a plain one
+# takes milliseconds.
+ATTESA = 30.0
 
 
 class Fallimento(Exception):
@@ -68,7 +71,10 @@ def testo(nodo):
 
 
 def figli(nodo):
-    return [nodo.get_child_at_index(i) for i in range(nodo.get_child_count())]
+    """The children there now: one that goes away (a window closing) between the count and its
+    read comes back as None."""
+    tutti = (nodo.get_child_at_index(i) for i in range(nodo.get_child_count()))
+    return [figlio for figlio in tutti if figlio is not None]
 
 
 def discendenti(nodo):
@@ -146,7 +152,7 @@ class Giocatore:
                              "before it showed up on the accessibility bus")
         desktop = Atspi.get_desktop(0)
         for app in figli(desktop):
-            if app is not None and app.get_process_id() == self.processo.pid:
+            if app.get_process_id() == self.processo.pid:
                 # Nothing cached: every read asks the program what it shows now.
                 app.set_cache_mask(Atspi.Cache.NONE)
                 return app
@@ -163,7 +169,7 @@ class Giocatore:
                 if prova(nodi):
                     return frame, nodi
             return None
-        return attendi(cosa, cerca, 10.0)
+        return attendi(cosa, cerca)
 
     def nodo(self, nodi, nome, ruolo=None):
         for n in nodi:
@@ -220,7 +226,7 @@ class Giocatore:
     # --- the play ------------------------------------------------------------------------
 
     def avvio(self):
-        self.app = attendi("the program on the accessibility bus", self.trova_app, 20.0)
+        self.app = attendi("the program on the accessibility bus", self.trova_app)
         frame, nodi = self.attendi_finestra(
             "the start window", lambda nodi: any(n.get_name() == "Avvio" for n in nodi))
         if frame.get_name() != "Velmora":

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(QUI, "..", "e2e"))
 import banco  # noqa: E402
 
 # Well within the test's own timeout, so the harness still stops what it started.
-DURATA_MASSIMA = 270.0
+DURATA_MASSIMA = 840.0
 
 
 def main():
