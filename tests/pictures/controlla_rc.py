@@ -2,7 +2,9 @@
 """Compiles the program's Windows resource script with the MinGW resource compiler and reads
 the program icon and the version information back from the binary resource file.
 
-    controlla_rc.py WINDRES CXX velmora.rc IconaPecora.ico WORKDIR
+    controlla_rc.py WINDRES CXX velmora.rc PICTURES_DIR IconaPecora.ico WORKDIR
+
+The script names its icon relative to PICTURES_DIR.
 """
 
 import os
@@ -131,12 +133,12 @@ def controlla_icona(elenco, ico):
 
 
 def main():
-    windres, cxx, script, ico, cartella = sys.argv[1:6]
+    windres, cxx, script, immagini, ico, cartella = sys.argv[1:7]
     os.makedirs(cartella, exist_ok=True)
     uscita = os.path.join(cartella, "velmora.res")
     preprocessore = ["--preprocessor=" + cxx] + [
         "--preprocessor-arg=" + a for a in ("-E", "-xc", "-DRC_INVOKED")]
-    subprocess.run([windres, *preprocessore, "-I", os.path.dirname(script), "-O", "res",
+    subprocess.run([windres, *preprocessore, "-I", immagini, "-O", "res",
                     script, uscita], check=True)
     with open(uscita, "rb") as f:
         elenco = risorse(f.read())
