@@ -14,6 +14,11 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
 # Each end-to-end run brings up a test desktop of its own (tests/e2e/scrivania.py).
 ctest --output-on-failure -L e2e
 cd ..
+# The Debian package, built as a user builds it: lintian, its files, apt, and a whole game
+# played with the program unpacked from it.
+tools/package.sh build-test-deb
+/usr/bin/python3 tests/pacchetto/controlla_pacchetto.py build-test-deb/velmora_*.deb \
+    build-test-deb/controllo
 # The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
 # the ten-thousand-event monkey runs once, in the plain build above.
 tools/sanitizers.sh -E '^monkey$'

@@ -12,6 +12,7 @@ VELMORA_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
     binutils-mingw-w64-i686 desktop-file-utils appstream python3-pil
+    dpkg-dev file lintian debootstrap
 )
 
 velmora_install_deps() {

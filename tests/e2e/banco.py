@@ -33,18 +33,20 @@ VARIANTI = {
 DURATA_MASSIMA = 540.0
 
 
-def esegui(build, variante, script, schermate, durata):
-    """Installs the program from `build`, sets up the desktop `variante` describes and runs
-    `script` there with --programma, --schermate and --cartella; returns its exit status, 1 if
-    it runs past `durata` seconds. Every process started is stopped before it returns; a
-    desktop that does not come up raises ErroreScrivania."""
+def esegui(build, variante, script, schermate, durata, programma=None):
+    """Installs the program from `build` (unless `programma` names one installed already), sets
+    up the desktop `variante` describes and runs `script` there with --programma, --schermate
+    and --cartella; returns its exit status, 1 if it runs past `durata` seconds. Every process
+    started is stopped before it returns; a desktop that does not come up raises
+    ErroreScrivania."""
     with tempfile.TemporaryDirectory(prefix="velmora-e2e-") as tmp:
-        prefisso = os.path.join(tmp, "prefisso")
-        subprocess.run(["cmake", "--install", build, "--prefix", prefisso], check=True,
-                       stdout=subprocess.DEVNULL)
-        programma = os.path.join(prefisso, "bin", "velmora")
-        if variante["togli_suoni"]:
-            shutil.rmtree(os.path.join(prefisso, "bin", "suoni"))
+        if programma is None:
+            prefisso = os.path.join(tmp, "prefisso")
+            subprocess.run(["cmake", "--install", build, "--prefix", prefisso], check=True,
+                           stdout=subprocess.DEVNULL)
+            programma = os.path.join(prefisso, "bin", "velmora")
+            if variante["togli_suoni"]:
+                shutil.rmtree(os.path.join(prefisso, "bin", "suoni"))
         with Scrivania(wm=variante["wm"]) as scrivania:
             return scrivania.esegui(
                 [sys.executable, script, "--programma", programma, "--schermate", schermate,
