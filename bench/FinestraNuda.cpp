@@ -1,19 +1,29 @@
 // The floor: the least a Qt Widgets program does to show a window of a given size in pixels.
-// Built a second time linked to SDL2_mixer, it shows what loading the sound library costs.
+// Built once more for each sound service a candidate, it starts that service on a thread of its
+// own at start-up and plays a cue and then the desktop's bell, to show what the service costs.
 #include <QApplication>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
-#ifdef VELMORA_CON_MIXER
-#include <SDL_mixer.h>
+#ifdef VELMORA_CANDIDATO
+#include VELMORA_CANDIDATO_H
 #endif
 
 int main(int argc, char *argv[]) {
-#ifdef VELMORA_CON_MIXER
-    // A call into the library, so the linker keeps it and the loader maps it with its own.
-    if (!Mix_Linked_Version())
-        return 1;
+#ifdef VELMORA_CANDIDATO
+    std::thread([] {
+        auto servizio = std::make_unique<VELMORA_CANDIDATO>();
+        servizio->Suona(VELMORA_CARTELLA_SUONI "/si1.wav");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        servizio->Suona("/nonexistent.wav");
+        // The service lives as long as the program, as in the game.
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }).detach();
 #endif
     QApplication app(argc, argv);
     QWidget finestra;

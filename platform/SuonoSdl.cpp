@@ -1,23 +1,33 @@
 #include "SuonoSdl.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace fs = std::filesystem;
+using Campioni = std::vector<std::int16_t>;
+
+struct SuonoSdl::Stato {
+    std::mutex mutex;
+    std::condition_variable cambiato;
+    std::optional<fs::path> richiesta; // the latest cue not yet handed to the device
+    bool aperto = false;               // the worker has done opening, with or without a device
+    bool fine = false;
+};
 
 namespace {
 
-constexpr int Frequenza = 44100;
 // 512 frames are under 12 ms at 44.1 kHz: a cue starts within a buffer or two of the call.
 constexpr int FrameBuffer = 512;
 
@@ -43,20 +53,91 @@ void RipristinaStderr(int salvato) {
     close(salvato);
 }
 
-// The default device, mono 16-bit at 44.1 kHz like the cue files, on one mixer channel.
-bool ApriDispositivo() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    // Loads the Ogg Vorbis decoder up front: the desktop's bell comes in that format.
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(Frequenza, AUDIO_S16SYS, 1, FrameBuffer) != 0) {
-        Mix_Quit();
+// The default device, fed from SDL's own queue: replacing what is queued cuts the cue playing.
+class UscitaSdl : public UscitaAudio {
+  public:
+    explicit UscitaSdl(SDL_AudioDeviceID id) : id_(id) { SDL_PauseAudioDevice(id_, 0); }
+    ~UscitaSdl() override {
+        SDL_CloseAudioDevice(id_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
     }
-    // One channel: starting a cue on it stops the one before.
-    Mix_AllocateChannels(1);
-    return true;
+    UscitaSdl(const UscitaSdl &) = delete;
+    UscitaSdl &operator=(const UscitaSdl &) = delete;
+
+    void Sostituisci(const Campioni &campioni) override {
+        // Under the device's lock the callback never sees the queue empty between the two cues.
+        SDL_LockAudioDevice(id_);
+        SDL_ClearQueuedAudio(id_);
+        SDL_QueueAudio(id_, campioni.data(), campioni.size() * sizeof(std::int16_t));
+        SDL_UnlockAudioDevice(id_);
+    }
+
+  private:
+    SDL_AudioDeviceID id_;
+};
+
+// Samples of any format SDL reads, as mono 16-bit at 44.1 kHz; empty if they cannot be converted.
+Campioni Converti(SDL_AudioFormat formato, int canali, int frequenza, const void *dati, int byte) {
+    SDL_AudioStream *flusso = SDL_NewAudioStream(formato, static_cast<Uint8>(canali), frequenza,
+                                                 AUDIO_S16SYS, 1, UscitaAudio::Frequenza);
+    Campioni campioni;
+    if (!flusso)
+        return campioni;
+    if (SDL_AudioStreamPut(flusso, dati, byte) == 0 && SDL_AudioStreamFlush(flusso) == 0) {
+        campioni.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(flusso)) / 2);
+        const int letti =
+            SDL_AudioStreamGet(flusso, campioni.data(), static_cast<int>(campioni.size() * 2));
+        campioni.resize(letti > 0 ? static_cast<std::size_t>(letti) / 2 : 0);
+    }
+    SDL_FreeAudioStream(flusso);
+    return campioni;
+}
+
+Campioni LeggiWave(const fs::path &file) {
+    SDL_AudioSpec formato;
+    Uint8 *dati = nullptr;
+    Uint32 byte = 0;
+    if (!SDL_LoadWAV(file.c_str(), &formato, &dati, &byte))
+        return {};
+    Campioni campioni =
+        Converti(formato.format, formato.channels, formato.freq, dati, static_cast<int>(byte));
+    SDL_FreeWAV(dati);
+    return campioni;
+}
+
+// Ogg Vorbis, the format of the desktop's bell.
+Campioni LeggiVorbis(const fs::path &file) {
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.c_str(), &vorbis) != 0)
+        return {};
+    const vorbis_info *info = ov_info(&vorbis, -1);
+    std::vector<char> pcm;
+    char blocco[4096];
+    int sezione = 0;
+    long letti = 0;
+    while ((letti = ov_read(&vorbis, blocco, sizeof blocco, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1,
+                            &sezione)) > 0)
+        pcm.insert(pcm.end(), blocco, blocco + letti);
+    Campioni campioni;
+    if (letti == 0 && info)
+        campioni = Converti(AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), pcm.data(),
+                            static_cast<int>(pcm.size()));
+    ov_clear(&vorbis);
+    return campioni;
+}
+
+// A cue lasts a second or so, some hundred kilobytes; a file many times that size would keep the
+// next cue waiting while it loads, so it counts as unplayable.
+constexpr std::uintmax_t MassimoByte = 4 * 1024 * 1024;
+
+// The file's samples; empty if it is missing, too large or neither a wave nor an Ogg Vorbis file.
+Campioni Carica(const fs::path &file) {
+    std::error_code errore;
+    const std::uintmax_t byte = fs::file_size(file, errore);
+    if (errore || byte > MassimoByte)
+        return {};
+    Campioni campioni = LeggiWave(file);
+    return campioni.empty() ? LeggiVorbis(file) : campioni;
 }
 
 // The XDG data folders, most important first; relative entries are invalid and skipped.
@@ -99,51 +180,81 @@ fs::path Campanello() {
     return {};
 }
 
-// A cue lasts a second or so, some hundred kilobytes; a file many times that size would hold
-// the game still while it loads, so it counts as unplayable.
-constexpr std::uintmax_t MassimoByte = 4 * 1024 * 1024;
-
-Mix_Chunk *Carica(const fs::path &file) {
-    std::error_code errore;
-    const std::uintmax_t byte = fs::file_size(file, errore);
-    return !errore && byte <= MassimoByte ? Mix_LoadWAV(file.c_str()) : nullptr;
+// Opens the device, then hands it each cue asked for, until the service ends; closes the device
+// on its way out, so a service that ended while it was opening leaves nothing open.
+void Lavora(const std::shared_ptr<SuonoSdl::Stato> &stato, const SuonoSdl::Apertura &apri) {
+    const std::unique_ptr<UscitaAudio> uscita = apri();
+    std::unique_lock blocco(stato->mutex);
+    stato->aperto = true;
+    for (;;) {
+        stato->cambiato.wait(blocco, [&] { return stato->fine || stato->richiesta; });
+        if (stato->fine)
+            return;
+        const fs::path file = std::move(*stato->richiesta);
+        stato->richiesta.reset();
+        if (!uscita)
+            continue;
+        blocco.unlock();
+        Campioni campioni = Carica(file);
+        if (campioni.empty())
+            if (const fs::path campanello = Campanello(); !campanello.empty())
+                campioni = Carica(campanello);
+        // Nothing playable is silence: the cue before is cut all the same.
+        uscita->Sostituisci(campioni);
+        blocco.lock();
+    }
 }
 
 } // namespace
 
-SuonoSdl::SuonoSdl() {
+std::unique_ptr<UscitaAudio> SuonoSdl::ApriDispositivo() {
     // Otherwise SDL takes SIGINT and SIGTERM for an SDL_QUIT event nobody reads, and Ctrl-C no
     // longer ends the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A machine without sound is normal (no card, no server): nothing of it reaches the terminal.
     SDL_LogSetOutputFunction(Tace, nullptr);
     const int stderrSalvato = ZittisciStderr();
-    aperto_ = ApriDispositivo();
+    std::unique_ptr<UscitaAudio> uscita;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec voluto{};
+        voluto.freq = UscitaAudio::Frequenza;
+        voluto.format = AUDIO_S16SYS;
+        voluto.channels = 1;
+        voluto.samples = FrameBuffer;
+        SDL_AudioSpec avuto;
+        if (const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &voluto, &avuto, 0))
+            uscita = std::make_unique<UscitaSdl>(id);
+        else
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     RipristinaStderr(stderrSalvato);
+    return uscita;
 }
 
+SuonoSdl::SuonoSdl(Apertura apri)
+    : stato_(std::make_shared<Stato>()),
+      lavoratore_([stato = stato_, apri = std::move(apri)] { Lavora(stato, apri); }) {}
+
 SuonoSdl::~SuonoSdl() {
-    if (!aperto_)
-        return;
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(inCorso_);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool aperto = false;
+    {
+        const std::lock_guard blocco(stato_->mutex);
+        stato_->fine = true;
+        aperto = stato_->aperto;
+    }
+    stato_->cambiato.notify_one();
+    // Closing an open device takes a moment; opening one can take a tenth of a second or more,
+    // which the end of the program does not wait for.
+    if (aperto)
+        lavoratore_.join();
+    else
+        lavoratore_.detach();
 }
 
 void SuonoSdl::Suona(const fs::path &file) {
-    if (!aperto_)
-        return;
-    Mix_Chunk *nuovo = Carica(file);
-    if (!nuovo) {
-        if (const fs::path campanello = Campanello(); !campanello.empty())
-            nuovo = Carica(campanello);
+    {
+        const std::lock_guard blocco(stato_->mutex);
+        stato_->richiesta = file;
     }
-    // Halting waits for the mixer to let go of the old cue, so it can be freed.
-    Mix_HaltChannel(0);
-    Mix_FreeChunk(inCorso_);
-    inCorso_ = nuovo;
-    if (nuovo)
-        Mix_PlayChannel(0, nuovo, 0);
+    stato_->cambiato.notify_one();
 }

@@ -5,8 +5,10 @@
 VELMORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libsdl2-mixer-dev libxcb-xkb-dev
+    libsdl2-dev libvorbis-dev libxcb-xkb-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the benchmarks: the sound services measured against ours, and a sound server
+    libsdl2-mixer-dev libcanberra-dev libcanberra-pulse libpulse-dev pulseaudio
     clang-14 libclang-rt-14-dev
     fonts-liberation2 sound-theme-freedesktop
     xvfb xauth openbox xdotool x11-utils imagemagick

@@ -1,4 +1,5 @@
 #include "SuonoSdl.h"
+#include "AperturaLenta.h"
 #include "FileWav.h"
 #include "ModuloColoriSuoni.h"
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -165,6 +168,85 @@ TEST_F(SuonoSuDiscoTest, SecondCueCutsOffTheFirst) {
     EXPECT_TRUE(Silenzio(uscita, cambio + secondo.size(), uscita.size()));
 }
 
+struct CasoApertura {
+    const char *nome;
+    std::vector<const char *> primaDellApertura; // cues asked for while the device opens
+    const char *udito;                           // the one cue the device plays
+};
+
+void PrintTo(const CasoApertura &caso, std::ostream *uscita) {
+    *uscita << caso.nome;
+}
+
+class AperturaTardivaTest : public SuonoSuDiscoTest,
+                            public testing::WithParamInterface<CasoApertura> {};
+
+// The device opens after the cues were asked for: the calls return at once, and the latest cue
+// plays whole once the device is there.
+TEST_P(AperturaTardivaTest, LatestCueAskedForWhileOpeningPlaysOnceOpen) {
+    const Campioni suono = Cue(GetParam().udito);
+    {
+        AperturaLenta apertura;
+        SuonoSdl servizio(apertura.Apertura());
+        for (const char *cue : GetParam().primaDellApertura)
+            servizio.Suona(CartellaSuoni / cue);
+        EXPECT_EQ(Dimensione(), 0u) << "the device opened before it was let go";
+        apertura.Lascia();
+        ASSERT_TRUE(apertura.AttendiAperta());
+        Attendi(suono.size());
+    }
+    VerificaSoloCue(LeggiPcm(Uscita()), suono);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, AperturaTardivaTest,
+    testing::Values(CasoApertura{"OneCue", {"si2.wav"}, "si2.wav"},
+                    CasoApertura{"LaterCueReplacesEarlier", {"si4.wav", "no.wav"}, "no.wav"}),
+    [](const testing::TestParamInfo<CasoApertura> &caso) { return caso.param.nome; });
+
+// Records what the worker hands it and when it is closed.
+class UscitaFinta : public UscitaAudio {
+  public:
+    struct Registro {
+        std::mutex mutex;
+        int cue = 0;
+        std::promise<void> chiusa;
+    };
+    explicit UscitaFinta(std::shared_ptr<Registro> registro) : registro_(std::move(registro)) {}
+    ~UscitaFinta() override { registro_->chiusa.set_value(); }
+    void Sostituisci(const Campioni &) override {
+        const std::lock_guard blocco(registro_->mutex);
+        ++registro_->cue;
+    }
+
+  private:
+    std::shared_ptr<Registro> registro_;
+};
+
+// "Esci" or the window closing ends the program while the device is still opening: the service
+// goes at once, and the worker closes the device it opens later without playing the cue asked for.
+TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateDeviceIsClosedUnplayed) {
+    auto registro = std::make_shared<UscitaFinta::Registro>();
+    auto chiusa = registro->chiusa.get_future();
+    AperturaLenta apertura([registro] { return std::make_unique<UscitaFinta>(registro); });
+    auto servizio = std::make_unique<SuonoSdl>(apertura.Apertura());
+    servizio->Suona(CartellaSuoni / "si1.wav");
+
+    // On its own thread, so a destructor that waited for the opener fails the test, not hangs it.
+    auto finito = std::make_shared<std::promise<void>>();
+    std::thread([finito, daChiudere = std::move(servizio)]() mutable {
+        daChiudere.reset();
+        finito->set_value();
+    }).detach();
+    const bool subito = finito->get_future().wait_for(30s) == std::future_status::ready;
+    apertura.Lascia();
+    ASSERT_TRUE(subito) << "the service waited for the device to open";
+
+    ASSERT_EQ(chiusa.wait_for(30s), std::future_status::ready) << "the device was left open";
+    const std::lock_guard blocco(registro->mutex);
+    EXPECT_EQ(registro->cue, 0);
+}
+
 enum class Campanello { Nessuno, Casa, Sistema };
 enum class Guasto { Mancante, Corrotto, Enorme };
 
@@ -277,7 +359,9 @@ TEST_F(SuonoSuDiscoTest, CuePlaysFromAProgramFolderWithNonAsciiLetters) {
 TEST_F(SuonoSuDiscoTest, InterruptAndTerminateStillEndTheProgram) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    SuonoSdl servizio;
+    AperturaLenta apertura(SuonoSdl::ApriDispositivo, true);
+    SuonoSdl servizio(apertura.Apertura());
+    ASSERT_TRUE(apertura.AttendiAperta());
     for (int segnale : {SIGINT, SIGTERM}) {
         struct sigaction azione {};
         ASSERT_EQ(sigaction(segnale, nullptr, &azione), 0);
@@ -305,9 +389,11 @@ TEST_P(SenzaDispositivoTest, StaysSilentAndQuiet) {
     setenv("ALSA_CARD", GetParam().schedaAlsa, 1);
     testing::internal::CaptureStderr();
     {
-        SuonoSdl servizio;
+        AperturaLenta apertura(SuonoSdl::ApriDispositivo, true);
+        SuonoSdl servizio(apertura.Apertura());
         servizio.Suona(CartellaSuoni / "si1.wav");
         servizio.Suona("/nonexistent/suoni/no.wav");
+        ASSERT_TRUE(apertura.AttendiAperta());
         servizio.Suona(CartellaSuoni / "no.wav");
     }
     // Standard error works again once the device has been tried.

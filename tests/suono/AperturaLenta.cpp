@@ -1,0 +1,53 @@
+#include "AperturaLenta.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+struct AperturaLenta::Stato {
+    std::mutex mutex;
+    std::condition_variable cambiato;
+    bool lasciata = false;
+    bool aperta = false;
+    SuonoSdl::Apertura apri;
+};
+
+AperturaLenta::AperturaLenta(SuonoSdl::Apertura apri, bool libera)
+    : stato_(std::make_shared<Stato>()) {
+    stato_->apri = std::move(apri);
+    stato_->lasciata = libera;
+}
+
+AperturaLenta::~AperturaLenta() {
+    Lascia();
+}
+
+SuonoSdl::Apertura AperturaLenta::Apertura() const {
+    return [stato = stato_] {
+        {
+            std::unique_lock blocco(stato->mutex);
+            stato->cambiato.wait(blocco, [&] { return stato->lasciata; });
+        }
+        std::unique_ptr<UscitaAudio> uscita = stato->apri();
+        {
+            const std::lock_guard blocco(stato->mutex);
+            stato->aperta = true;
+        }
+        stato->cambiato.notify_all();
+        return uscita;
+    };
+}
+
+void AperturaLenta::Lascia() {
+    {
+        const std::lock_guard blocco(stato_->mutex);
+        stato_->lasciata = true;
+    }
+    stato_->cambiato.notify_all();
+}
+
+bool AperturaLenta::AttendiAperta() {
+    std::unique_lock blocco(stato_->mutex);
+    return stato_->cambiato.wait_for(blocco, std::chrono::seconds(30),
+                                     [&] { return stato_->aperta; });
+}
