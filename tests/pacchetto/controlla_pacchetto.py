@@ -59,6 +59,13 @@ def controlla_lintian(deb):
     verifica(esito.returncode == 0 and not uscita, "lintian reported the lines above")
 
 
+def mostra(voce):
+    """A mode in octal, a link's target, or that the file is not there."""
+    if voce is None:
+        return "nothing"
+    return f"mode {voce:o}" if isinstance(voce, int) else f"-> {voce}"
+
+
 def controlla_contenuto(deb):
     fsys = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], check=True,
                           capture_output=True).stdout
@@ -78,7 +85,7 @@ def controlla_contenuto(deb):
     for nome in sorted(ATTESI.keys() | trovati.keys()):
         atteso, trovato = ATTESI.get(nome), trovati.get(nome)
         if atteso != trovato:
-            errori.append(f"{nome}: expected {atteso!r}, the package has {trovato!r}")
+            errori.append(f"{nome}: expected {mostra(atteso)}, the package has {mostra(trovato)}")
     # The release entry and the package take their version from the same place.
     versione = campo(deb, "Version")
     verifica(f'<release version="{versione}"' in metainfo,
