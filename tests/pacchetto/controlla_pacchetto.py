@@ -31,7 +31,7 @@ ATTESI = {
     **{f: 0o644 for f in SUONI + ICONE},
 }
 # Stated by hand, beside what dpkg-shlibdeps finds.
-DIPENDENZE = {"fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6", "libsdl2-mixer-2.0-0"}
+DIPENDENZE = {"fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6", "libsdl2-2.0-0"}
 RACCOMANDATI = {"qt6-wayland", "sound-theme-freedesktop"}
 
 errori = []
