@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPixmapCache>
 
 Finestra::Finestra(int larghezzaTwips, int altezzaTwips) : area_(new QWidget(this)) {
     area_->setFixedSize(Twips::Dimensione(larghezzaTwips, altezzaTwips));
@@ -19,6 +20,9 @@ void Finestra::ImpostaColore(std::uint32_t bbggrr) {
     QPalette tavolozza = area_->palette();
     tavolozza.setColor(QPalette::Window, ColoreQt(bbggrr));
     area_->setPalette(tavolozza);
+    // The style caches its drawings of the controls keyed on their palettes, and this one change
+    // gives every control a new palette: what the cache holds can never be drawn again.
+    QPixmapCache::clear();
 }
 
 QAction *Finestra::AggiungiComando(const QString &caption) {
