@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds from scratch with warnings as errors and runs every test:
-# unit and GUI tests first (headless), then the end-to-end runs under a real X server, then all
-# of it again in a sanitizer build.
+# unit and GUI tests first (headless), then the end-to-end runs under a real X server, then the
+# Windows build under Wine, then the Linux suites again in a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -19,6 +19,8 @@ cd ..
 tools/package.sh build-test-deb
 /usr/bin/python3 tests/pacchetto/controlla_pacchetto.py build-test-deb/velmora_*.deb \
     build-test-deb/controllo
+# The Windows build, cross-compiled with MinGW-w64, and its tests under Wine.
+tools/prova_windows.sh
 # The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
 # the ten-thousand-event monkey runs once, in the plain build above.
 tools/sanitizers.sh -E '^monkey$'

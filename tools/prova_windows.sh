@@ -1,0 +1,28 @@
+#!/bin/bash
+# Builds the Windows side from scratch with the MinGW-w64 cross compiler, warnings as errors, and
+# runs its tests under Wine. The unit tests share one throwaway prefix and its wine server
+# (tools/wine.sh); the end-to-end runs bring up a desktop each, in a second prefix of their own.
+# Both prefixes and their servers go at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-test-win}
+rm -rf "$build"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
+cmake --build "$build" -j"$(nproc)"
+
+prefissi=$(mktemp -d)
+chiudi() {
+    for p in unita e2e; do
+        WINEPREFIX=$prefissi/$p wineserver --kill 2>/dev/null || true
+        WINEPREFIX=$prefissi/$p wineserver --wait 2>/dev/null || true
+    done
+    rm -rf "$prefissi"
+}
+trap chiudi EXIT
+
+export WINEPREFIX=$prefissi/unita
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" -LE e2e)
+
+export WINEPREFIX=$prefissi/e2e
+(cd "$build" && ctest --output-on-failure -L e2e)

@@ -1,0 +1,37 @@
+#!/bin/bash
+# Runs a Windows program under Wine in the prefix WINEPREFIX names (by default one of this
+# user's in /tmp), with no X display: tests are headless.
+#   wine.sh program.exe [arguments]
+#   wine.sh --prepara        only makes sure the prefix and its server are up
+# The first call creates the prefix, then starts a wine server that stays up until
+# `wineserver --kill` (with the same WINEPREFIX) ends it, and Wine's own services with it.
+# Started apart, with no standard streams of ours, those services never hold a caller's pipe
+# open after the program has ended, and no test meets a server on its way out. A lock makes
+# tests started side by side wait for one another here; wine's daemons never inherit it.
+set -euo pipefail
+export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEARCH=win64
+unset DISPLAY
+
+velmora_prepara() {
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    exec 9>"$WINEPREFIX.lock"
+    flock 9
+    if [ ! -f "$WINEPREFIX/.velmora-pronto" ]; then
+        rm -rf "$WINEPREFIX"
+        # No Mono or Gecko: nothing here uses .NET or HTML, and their installers would ask.
+        WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+        wineserver --wait 9>&-
+        touch "$WINEPREFIX/.velmora-pronto"
+    fi
+    # Status 2: a server is up already, and so are the services it started with.
+    if wineserver --persistent </dev/null >/dev/null 2>&1 9>&-; then
+        wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
+    fi
+    exec 9>&-
+}
+
+velmora_prepara
+[ "${1:-}" = "--prepara" ] && exit 0
+exec wine "$@"
