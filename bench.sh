@@ -57,6 +57,7 @@ play() {
     sleep 0.3
 }
 hwm() { awk '/VmHWM/ {printf "%.2f\n", $2/1024}' "/proc/$1/status"; }
+rss() { awk '/VmRSS/ {printf "%.2f\n", $2/1024}' "/proc/$1/status"; }
 # The program's visible window of the given width, once it is there.
 window_of() {
     local w
@@ -78,6 +79,19 @@ for i in $(seq "$RUNS"); do
     launch "$B/bench/finestra_nuda" 798 596
     play "$win" 68 188
     hwm "$pid" >>"$work/f_rss"
+    rss "$pid" >>"$work/f_rss_ora"
+    stop
+done
+
+# Memory over a long session: bench/giri.py plays 100 whole rounds right with X input only and
+# reads the resident size after the first round and after the last.
+for i in $(seq "$RUNS"); do
+    launch "$B/velmora"
+    xdotool mousemove --window "$win" 288 264 click 1
+    game=$(window_of "$pid" 798)
+    /usr/bin/python3 bench/giri.py "$pid" "$game" 100 >"$work/giri"
+    awk 'NR == 1 {print $2}' "$work/giri" >>"$work/v_giro1"
+    awk 'NR == 2 {print $2}' "$work/giri" >>"$work/v_giro100"
     stop
 done
 
@@ -107,6 +121,11 @@ row "  ratio to the floor (medians)" "" "$(ratio "$(median <"$work/v_frame")" "$
 row "peak RSS after the first round, MiB" $(stats <"$work/v_rss") ""
 row "  floor (bare Qt window, same size)" $(stats <"$work/f_rss") ""
 row "  above the floor (medians), MiB" "" "$(awk -v a="$(median <"$work/v_rss")" -v b="$(median <"$work/f_rss")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 8"
+row "RSS after round 1 of 100, MiB" $(stats <"$work/v_giro1") ""
+row "RSS after round 100, MiB" $(stats <"$work/v_giro100") ""
+row "  growth over 100 rounds (medians), MiB" "" "$(awk -v a="$(median <"$work/v_giro100")" -v b="$(median <"$work/v_giro1")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 2"
+row "  floor RSS (bare Qt window, same input)" $(stats <"$work/f_rss_ora") ""
+row "  round 1 above the floor (medians), MiB" "" "$(awk -v a="$(median <"$work/v_giro1")" -v b="$(median <"$work/f_rss_ora")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 8"
 row "key release to handler return p50, ms" $(col 1 "$work/v_resp" | stats) ""
 row "key release to handler return p99, ms" $(col 2 "$work/v_resp" | stats) "< 1"
 row "  floor p99 (label set on release)" $(col 2 "$work/f_resp" | stats) ""
