@@ -1,11 +1,8 @@
+#include "Applicazione.h"
 #include "FormAvvio.h"
 #include "GeneratoreCasuale.h"
-#include "Lingua.h"
 #include "ModuloColoriSuoni.h"
-#include "SuonoSdl.h"
-
-#include <QApplication>
-#include <QFile>
+#include "SuonoDiSistema.h"
 
 namespace Modulo1 {
 
@@ -20,15 +17,11 @@ void Main(GeneratoreCasuale &generatore, const SorgenteCasuale &casuale,
 } // namespace Modulo1
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ParlaItaliano();
-
-    SuonoSdl suono;
+    Applicazione applicazione(argc, argv);
+    const std::unique_ptr<ServizioSuono> suono = CreaSuonoDiSistema();
     GeneratoreCasuale generatore;
     const SorgenteCasuale casuale = [&generatore] { return generatore.Rnd(); };
-    ModuloColoriSuoni moduli(
-        casuale, suono, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    ModuloColoriSuoni moduli(casuale, *suono, Applicazione::Cartella());
     Modulo1::Main(generatore, casuale, moduli);
-    return QApplication::exec();
+    return applicazione.Esegui();
 }

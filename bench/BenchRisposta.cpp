@@ -5,7 +5,7 @@
 // writes the count of releases into a label, the least a judged key shows.
 // Usage: bench_risposta [--pavimento] [keys]; prints "p50_handler p99_handler p50_frame
 // p99_frame" in milliseconds.
-#include "Disegno.h"
+#include "FinestraNativa.h"
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
@@ -103,7 +103,7 @@ Misura Gioca(int tasti) {
                              VELMORA_CARTELLA_PROGRAMMA);
     FormDentroFuori1 finestra([&generatore] { return generatore.Rnd(); }, moduli);
     finestra.Mostra();
-    AttendiEsposta(finestra);
+    AttendiEsposta(finestra.Nativa_());
     std::mt19937 caso(11);
     Misura misura;
     const ModelloGiro &m = finestra.Modello();
@@ -113,7 +113,8 @@ Misura Gioca(int tasti) {
                                : m.Command2() ? "Command2"
                                               : nullptr;
         if (pulsante) {
-            QTest::mouseClick(Trova<QToolButton>(finestra.Area(), pulsante), Qt::LeftButton);
+            QTest::mouseClick(finestra.Nativa_().Area()->findChild<QToolButton *>(pulsante),
+                              Qt::LeftButton);
             AttendiFrame();
             continue;
         }
@@ -121,7 +122,7 @@ Misura Gioca(int tasti) {
         const int atteso = c == Colonna::Text1 || c == Colonna::Text3 ? m.Dentro() : m.Fuori();
         const int cifra = caso() % 4 ? atteso : (atteso + 1 + caso() % 9) % 10;
         Digita(
-            finestra.focusWidget(), static_cast<char>('0' + cifra),
+            finestra.Nativa_().focusWidget(), static_cast<char>('0' + cifra),
             [&m] { return m.Esatti() + m.Errati(); }, misura);
     }
     return misura;

@@ -7,8 +7,6 @@ class ModuloColoriSuoni;
 
 // The start window: the program's name and the button that opens the game window.
 class FormAvvio : public Finestra {
-    Q_OBJECT
-
   public:
     // `casuale` and `moduli` pass on to the game window the button opens.
     FormAvvio(SorgenteCasuale casuale, ModuloColoriSuoni &moduli);

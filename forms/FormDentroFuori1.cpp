@@ -1,14 +1,7 @@
 #include "FormDentroFuori1.h"
 
-#include "CasellaTesto.h"
-#include "Disegno.h"
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QToolButton>
 
 namespace {
 
@@ -49,10 +42,10 @@ constexpr std::array<Posto, 9> PostiImage2{{
 }};
 
 // The window's design, from the bottom of the stacking order to the top.
-std::vector<Controllo> Disegno() {
+std::vector<VoceDisegno> Disegno() {
     using T = Tipo;
     using I = Immagine;
-    std::vector<Controllo> d{
+    std::vector<VoceDisegno> d{
     //   kind          name               idx  left   top width height caption         font           picture           container accessible name
         {T::Etichetta, "Label1",          -1, 1935,  480,  735,  375, "Esatti",        Arial12,       {},               nullptr, nullptr},
         {T::Etichetta, "Label2",          -1, 3960,  480,  735,  495, "Errati",        Arial12,       {},               nullptr, nullptr},
@@ -80,9 +73,9 @@ std::vector<Controllo> Disegno() {
 }
 // clang-format on
 
-std::vector<QString> OrdineTab() {
-    std::vector<QString> ordine{"Label1",   "Label2",   "EtichettaEsatti", "EtichettaErrati",
-                                "Command2", "Picture1", "BtFuori",         "Label3(0)"};
+std::vector<std::string> OrdineTab() {
+    std::vector<std::string> ordine{"Label1",   "Label2",   "EtichettaEsatti", "EtichettaErrati",
+                                    "Command2", "Picture1", "BtFuori",         "Label3(0)"};
     for (const char *colonna : {"Text1", "Text2"})
         for (int i = 0; i < ModelloGiro::Righe; ++i)
             ordine.push_back(NomeControllo(colonna, i));
@@ -97,57 +90,44 @@ std::vector<QString> OrdineTab() {
 } // namespace
 
 FormDentroFuori1::FormDentroFuori1(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
-    : Finestra(Larghezza, Altezza), moduli_(moduli),
+    : Finestra(Larghezza, Altezza, Immagine::IconaSorriso, "Velmora"), moduli_(moduli),
       modello_(std::move(casuale), [&moduli] { return moduli.ColoreCasuale(); }) {
-    setWindowIcon(Immagini::Icona(Immagine::IconaSorriso));
-    setAccessibleName(QStringLiteral("Velmora"));
     colore_ = modello_.Colore();
     ImpostaColore(colore_);
-    Costruisci(Area(), Disegno(), OrdineTab(), FontFinestra());
+    Costruisci(Disegno(), OrdineTab());
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i < ModelloGiro::Righe; ++i) {
-            CasellaTesto *box = Trova<CasellaTesto>(Area(), Colonne[c].nome, i);
+            Controllo box = Trova(Colonne[c].nome, i);
             const auto colonna = static_cast<Colonna>(c);
-            connect(box, &CasellaTesto::TastoGiu, this,
-                    [this, colonna](std::int16_t indice, std::int16_t codice) {
-                        Text_KeyDown(colonna, indice, codice);
-                    });
-            connect(box, &CasellaTesto::TastoSu, this,
-                    [this, colonna](std::int16_t indice, std::int16_t codice) {
-                        Text_KeyUp(colonna, indice, codice);
-                    });
+            box.AlTastoGiu([this, colonna](std::int16_t indice, std::int16_t codice) {
+                Text_KeyDown(colonna, indice, codice);
+            });
+            box.AlTastoSu([this, colonna](std::int16_t indice, std::int16_t codice) {
+                Text_KeyUp(colonna, indice, codice);
+            });
             text_[c][i] = box;
         }
     for (int i = 0; i < ModelloGiro::Posti; ++i) {
-        image1_[i] = Trova<QLabel>(Area(), "Image1", i);
-        image2_[i] = Trova<QLabel>(Area(), "Image2", i);
+        image1_[i] = Trova("Image1", i);
+        image2_[i] = Trova("Image2", i);
     }
-    btFuori_ = Trova<QToolButton>(Area(), "BtFuori");
-    btDentro_ = Trova<QToolButton>(Area(), "BtDentro");
-    command2_ = Trova<QToolButton>(Area(), "Command2");
-    comandoIconaSi_ = Trova<QLabel>(Area(), "ComandoIconaSi");
-    comandoIconaNo_ = Trova<QLabel>(Area(), "ComandoIconaNo");
-    etichettaEsatti_ = Trova<QLabel>(Area(), "EtichettaEsatti");
-    etichettaErrati_ = Trova<QLabel>(Area(), "EtichettaErrati");
+    btFuori_ = Trova("BtFuori");
+    btDentro_ = Trova("BtDentro");
+    command2_ = Trova("Command2");
+    comandoIconaSi_ = Trova("ComandoIconaSi");
+    comandoIconaNo_ = Trova("ComandoIconaNo");
+    etichettaEsatti_ = Trova("EtichettaEsatti");
+    etichettaErrati_ = Trova("EtichettaErrati");
 
-    connect(this, &Finestra::Attivazione, this, &FormDentroFuori1::Form_Activate);
-    connect(command2_, &QToolButton::clicked, this, &FormDentroFuori1::Command2_Click);
-    connect(btFuori_, &QToolButton::clicked, this, &FormDentroFuori1::BtFuori_Click);
-    connect(btDentro_, &QToolButton::clicked, this, &FormDentroFuori1::BtDentro_Click);
+    AllAttivazione([this] { Form_Activate(); });
+    command2_.AlClic([this] { Command2_Click(); });
+    btFuori_.AlClic([this] { BtFuori_Click(); });
+    btDentro_.AlClic([this] { BtDentro_Click(); });
     // The blanks after the first two captions widen those commands on the menu bar.
-    AggiungiMenu(QStringLiteral("MenuAzzera"), QStringLiteral("Azzera conteggio         "),
-                 &FormDentroFuori1::MenuAzzera_Click);
-    AggiungiMenu(QStringLiteral("MenuInformazioni"), QStringLiteral("Informazioni         "),
-                 &FormDentroFuori1::MenuInformazioni_Click);
-    AggiungiMenu(QStringLiteral("mnuEsci"), QStringLiteral("Esci"),
-                 &FormDentroFuori1::mnuEsci_Click);
-}
-
-void FormDentroFuori1::AggiungiMenu(const QString &nome, const QString &caption,
-                                    void (FormDentroFuori1::*gestore)()) {
-    QAction *comando = AggiungiComando(caption);
-    comando->setObjectName(nome);
-    connect(comando, &QAction::triggered, this, gestore);
+    AggiungiComando("MenuAzzera", "Azzera conteggio         ", [this] { MenuAzzera_Click(); });
+    AggiungiComando("MenuInformazioni", "Informazioni         ",
+                    [this] { MenuInformazioni_Click(); });
+    AggiungiComando("mnuEsci", "Esci", [this] { mnuEsci_Click(); });
 }
 
 void FormDentroFuori1::Form_Activate() {
@@ -173,7 +153,7 @@ void FormDentroFuori1::Text_KeyDown(Colonna colonna, std::int16_t indice, std::i
 
 void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, std::int16_t codice) {
     const Casella casella{colonna, indice};
-    Applica(modello_.GiudicaRisposta(casella, codice, Text(casella)->text().toStdString()));
+    Applica(modello_.GiudicaRisposta(casella, codice, Text(casella).Testo()));
 }
 
 void FormDentroFuori1::MenuAzzera_Click() {
@@ -188,7 +168,7 @@ void FormDentroFuori1::mnuEsci_Click() {
     Modulo1::ChiediUscita(this);
 }
 
-CasellaTesto *FormDentroFuori1::Text(Casella casella) const {
+Controllo FormDentroFuori1::Text(Casella casella) const {
     return text_.at(static_cast<std::size_t>(casella.colonna)).at(casella.riga);
 }
 
@@ -201,7 +181,7 @@ void FormDentroFuori1::Applica(const Esito &esito) {
     else if (esito.giudizio == Giudizio::Errata)
         moduli_.SuonoErrato();
     if (esito.aperta)
-        Text(*esito.aperta)->setFocus();
+        Text(*esito.aperta).DaiFuoco();
 }
 
 void FormDentroFuori1::CopiaStato() {
@@ -209,23 +189,22 @@ void FormDentroFuori1::CopiaStato() {
         for (int i = 0; i < ModelloGiro::Righe; ++i) {
             const StatoCasella &stato =
                 modello_.StatoDi({static_cast<Colonna>(c), static_cast<std::int16_t>(i)});
-            CasellaTesto *box = text_[c][i];
-            if (const QString testo = QString::fromStdString(stato.testo); box->text() != testo)
-                box->setText(testo);
-            box->setEnabled(stato.abilitata);
-            box->setVisible(stato.visibile);
+            Controllo &box = text_[c][i];
+            box.ImpostaTesto(stato.testo);
+            box.Abilita(stato.abilitata);
+            box.Mostra(stato.visibile);
         }
     for (int i = 0; i < ModelloGiro::Posti; ++i) {
-        image1_[i]->setVisible(modello_.Image1(i));
-        image2_[i]->setVisible(modello_.Image2(i));
+        image1_[i].Mostra(modello_.Image1(i));
+        image2_[i].Mostra(modello_.Image2(i));
     }
-    btFuori_->setEnabled(modello_.BtFuori());
-    btDentro_->setEnabled(modello_.BtDentro());
-    command2_->setEnabled(modello_.Command2());
-    comandoIconaSi_->setVisible(modello_.ComandoIconaSi());
-    comandoIconaNo_->setVisible(modello_.ComandoIconaNo());
-    MostraValore(etichettaEsatti_, QString::fromStdString(modello_.EtichettaEsatti()));
-    MostraValore(etichettaErrati_, QString::fromStdString(modello_.EtichettaErrati()));
+    btFuori_.Abilita(modello_.BtFuori());
+    btDentro_.Abilita(modello_.BtDentro());
+    command2_.Abilita(modello_.Command2());
+    comandoIconaSi_.Mostra(modello_.ComandoIconaSi());
+    comandoIconaNo_.Mostra(modello_.ComandoIconaNo());
+    etichettaEsatti_.ImpostaTesto(modello_.EtichettaEsatti());
+    etichettaErrati_.ImpostaTesto(modello_.EtichettaErrati());
     if (modello_.Colore() != colore_) {
         colore_ = modello_.Colore();
         ImpostaColore(colore_);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QCursor>
-#include <QIcon>
-#include <QPixmap>
-#include <QString>
+#include <cstdint>
+#include <span>
 
 // The pictures held inside the program.
 enum class Immagine {
@@ -20,14 +18,10 @@ enum class Immagine {
     FacciaNo
 };
 
-// Every function needs a QGuiApplication and the GUI thread.
 namespace Immagini {
-// The picture's resource path, ":/..."; the picture is built into the program.
-QString Percorso(Immagine immagine);
-// The picture, loaded once: every call returns a copy sharing the same pixels.
-QPixmap Pixmap(Immagine immagine);
-// The picture as an icon, for window icons and button pictures.
-QIcon Icona(Immagine immagine);
-// The pointer CursoreFreccia, clicking at the arrow's tip (3, 1).
-QCursor Puntatore();
+// The picture's file as built into the program: an .ico, .cur or .jpg; the toolkit decodes it.
+std::span<const std::uint8_t> Dati(Immagine immagine);
+// The pointer CursoreFreccia clicks at the arrow's tip, (3, 1) in its picture.
+constexpr int PuntaX = 3;
+constexpr int PuntaY = 1;
 } // namespace Immagini

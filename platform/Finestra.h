@@ -1,38 +1,52 @@
 #pragma once
 
-#include <QMainWindow>
+#include "Controllo.h"
+#include "Disegno.h"
+#include "Immagini.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-class QAction;
-
-// A top-level window with a fixed client area given in twips, an optional menu bar of commands
-// with no entries below them, and the load and activation events of a form.
-class Finestra : public QMainWindow {
-    Q_OBJECT
-
+// A top-level window with a fixed client area given in twips, a background colour, an optional
+// menu bar of plain commands, and the load and activation events of a form. Created with new;
+// once closed, by Chiudi or by the window system, the toolkit deletes it after the running
+// handler returns, and deletes those still open when the event loop ends.
+class Finestra {
   public:
-    Finestra(int larghezzaTwips, int altezzaTwips);
+    // `icona` is the title bar's icon; `nomeAccessibile` the window's name for screen readers.
+    Finestra(int larghezzaTwips, int altezzaTwips, Immagine icona, const char *nomeAccessibile);
+    virtual ~Finestra();
+    Finestra(const Finestra &) = delete;
+    Finestra &operator=(const Finestra &) = delete;
 
-    // The client area below the menu bar: the container of the window's controls.
-    QWidget *Area() const { return area_; }
+    // Creates the design's controls in table order, so later ones lie above earlier ones, then
+    // chains the tab order through `ordineTab`'s names ("Text1(3)", "BtFuori").
+    void Costruisci(const std::vector<VoceDisegno> &disegno,
+                    const std::vector<std::string> &ordineTab);
+    // The control of that name and element; a name not in the design is a programming error.
+    Controllo Trova(const char *nome, int indice = -1) const;
     // Paints the client area in a colour stored as 0x00BBGGRR.
     void ImpostaColore(std::uint32_t bbggrr);
-    // Adds a top-level command to the menu bar; it runs directly when clicked.
-    QAction *AggiungiComando(const QString &caption);
+    // Adds a top-level command to the menu bar; it runs `clic` directly when chosen.
+    void AggiungiComando(const char *nome, const char *caption, std::function<void()> clic);
     // Loads the window on the first call (Caricamento), shows it without waiting, makes it the
-    // active window and, the first time, raises Attivazione.
+    // active window and, the first time only, raises Attivazione.
     void Mostra();
+    // Closes the window; the toolkit deletes it once the running handler has returned.
+    void Chiudi();
 
-  signals:
     // The window is being loaded: before it is first shown.
-    void Caricamento();
-    // The window became the program's active window after being shown by another window of the
-    // program. Returning from a message box or from another program is no activation.
-    void Attivazione();
+    void AlCaricamento(std::function<void()> gestore);
+    // The window became the program's active window after being shown by the program: once.
+    // Returning from a message box or from another program is no activation.
+    void AllAttivazione(std::function<void()> gestore);
+
+    struct Nativa; // the backend's window
+    Nativa &Nativa_() const { return *nativa_; }
 
   private:
-    QWidget *area_;
-    bool caricata_ = false;
-    bool attivata_ = false;
+    std::unique_ptr<Nativa> nativa_;
 };

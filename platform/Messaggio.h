@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
-class QWidget;
+class Finestra;
 
-// Message box styles (icon plus buttons) and the answers it reports.
+// Message boxes: styles (icon plus buttons) and the answers they report.
 namespace Messaggio {
 
 constexpr int SoloOk = 0;
@@ -16,12 +16,9 @@ constexpr int Ok = 1;
 constexpr int Si = 6;
 constexpr int No = 7;
 
-// Shows a box modal to the whole program and returns the button that closed it. CR LF in the
-// text breaks the line; Enter answers the first button. Closing the box otherwise reports the
-// last button (No, or OK).
-int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titolo);
-
-// Ends the program at once: every window goes and no further handler runs.
-void Fine();
+// Shows a box modal to the whole program, with Italian buttons ("OK", "Sì", "No"), and returns
+// the button that closed it. CR LF in the text breaks the line; Enter answers the first button;
+// closing the box otherwise reports the last one. Texts are UTF-8.
+int MsgBox(Finestra *padre, std::string_view testo, int stile, std::string_view titolo);
 
 } // namespace Messaggio

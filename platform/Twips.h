@@ -1,22 +1,13 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
-
-// Window designs are held in twips; 15 twips make one logical pixel at 96 dots per inch.
+// Window designs are held in twips: 1440 make an inch, so 15 make one pixel at 96 dots per inch.
 namespace Twips {
 
-constexpr int PerPixel = 15;
+constexpr int PerPollice = 1440;
 
-// Twips to logical pixels, to the nearest pixel.
-constexpr int Pixel(int twips) {
-    return (twips * 2 + PerPixel) / (2 * PerPixel);
+// Twips to pixels at `dpi` dots per inch, to the nearest pixel.
+constexpr int Pixel(int twips, int dpi = 96) {
+    return (twips * dpi * 2 + PerPollice) / (2 * PerPollice);
 }
-
-// A rectangle given as Left, Top, Width, Height in twips, in logical pixels.
-QRect Rettangolo(int left, int top, int width, int height);
-
-// A size given in twips, in logical pixels.
-QSize Dimensione(int width, int height);
 
 } // namespace Twips

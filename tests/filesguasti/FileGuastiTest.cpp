@@ -1,6 +1,7 @@
 // Bad cue files beside the program: the game window plays a whole round on the real sound
 // service (SDL's disk driver), every answer judged and counted. The longest key release is
 // printed; how long a handler may take is the benchmarks' business.
+#include "FinestraNativa.h"
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
@@ -109,7 +110,7 @@ class FileGuastiTest : public QObject {
         while (!m.Command2()) {
             if (m.BtFuori() || m.BtDentro()) {
                 QTest::mouseClick(
-                    finestra.findChild<QWidget *>(m.BtFuori() ? "BtFuori" : "BtDentro"),
+                    finestra.Nativa_().findChild<QWidget *>(m.BtFuori() ? "BtFuori" : "BtDentro"),
                     Qt::LeftButton);
                 continue;
             }
@@ -117,7 +118,7 @@ class FileGuastiTest : public QObject {
             const int atteso = c == Colonna::Text1 || c == Colonna::Text3 ? m.Dentro() : m.Fuori();
             const bool giusta = caso() % 4 != 0;
             const char cifra = static_cast<char>('0' + (giusta ? atteso : (atteso + 1) % 10));
-            QWidget *box = finestra.focusWidget();
+            QWidget *box = finestra.Nativa_().focusWidget();
             QVERIFY(box);
             QTest::keyPress(box, cifra);
             QElapsedTimer gestore;

@@ -1,11 +1,12 @@
 // What a screen reader finds in the two windows: the accessible names, roles and values the
 // toolkit's accessibility layer reports for each control a player meets.
+#include "Applicazione.h"
 #include "CasellaTesto.h"
-#include "Disegno.h"
+#include "FinestraNativa.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
-#include "Lingua.h"
 #include "ModuloColoriSuoni.h"
+#include "Riquadro.h"
 #include "ServizioSuonoFinto.h"
 
 #include <QAbstractButton>
@@ -40,17 +41,17 @@ class AccessibilitaTest : public QObject {
     // Every draw is 0.5: a round of six lambs, palette entry 10.
     std::unique_ptr<ModuloColoriSuoni> moduli =
         std::make_unique<ModuloColoriSuoni>([] { return 0.5f; }, suono, "/velmora");
-    QPointer<FormDentroFuori1> gioco;
+    FormDentroFuori1 *gioco = nullptr;
 
     FormDentroFuori1 *GiocoAvviato() {
         gioco = new FormDentroFuori1([] { return 0.5f; }, *moduli);
         gioco->Mostra();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(gioco)); }();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&gioco->Nativa_())); }();
         return gioco;
     }
 
     QWidget *Controllo(const QString &nome) const {
-        auto *controllo = gioco->findChild<QWidget *>(nome);
+        auto *controllo = gioco->Nativa_().findChild<QWidget *>(nome);
         if (!controllo)
             qFatal("no control %s", qPrintable(nome));
         return controllo;
@@ -65,9 +66,8 @@ class AccessibilitaTest : public QObject {
 
   private slots:
     void cleanup() {
-        delete gioco;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        Finestra::Nativa::EliminaTutte();
+        qDeleteAll(QApplication::topLevelWidgets());
     }
 
     void nomiDelGioco_data() {
@@ -111,26 +111,50 @@ class AccessibilitaTest : public QObject {
     void ogniCasellaHaUnNomeSuo() {
         GiocoAvviato();
         QSet<QString> nomi;
-        for (CasellaTesto *box : gioco->findChildren<CasellaTesto *>())
+        for (CasellaTesto *box : gioco->Nativa_().findChildren<CasellaTesto *>())
             nomi.insert(Accessibile(box)->text(QAccessible::Name));
         QCOMPARE(nomi.size(), 40);
+    }
+
+    // Every picture a screen reader meets is named: the lambs, the faces, and the meadow with
+    // the enclosure, which is Picture1's own picture.
+    void ogniFiguraHaUnNome() {
+        GiocoAvviato();
+        QStringList senzaNome;
+        QList<QAccessibleInterface *> daVedere{Accessibile(&gioco->Nativa_())};
+        while (!daVedere.isEmpty()) {
+            QAccessibleInterface *iface = daVedere.takeFirst();
+            for (int i = 0; i < iface->childCount(); ++i)
+                daVedere << iface->child(i);
+            if (iface->role() == QAccessible::Graphic &&
+                iface->text(QAccessible::Name).trimmed().isEmpty())
+                senzaNome << iface->object()->objectName() + " in " +
+                                 iface->object()->parent()->objectName();
+        }
+        QCOMPARE(senzaNome, QStringList());
+        auto *recinto = qobject_cast<Riquadro *>(Controllo(QStringLiteral("Picture1")));
+        QVERIFY(recinto);
+        QCOMPARE(int(Accessibile(recinto->Interno())->role()), int(QAccessible::Graphic));
+        QCOMPARE(Accessibile(recinto->Interno())->text(QAccessible::Name),
+                 QStringLiteral("recinto"));
     }
 
     // The sighted player still sees an empty title bar and the captions of the design.
     void finestreENomi() {
         FormAvvio avvio([] { return 0.5f; }, *moduli);
         avvio.Mostra();
-        QCOMPARE(Accessibile(&avvio)->text(QAccessible::Name), QStringLiteral("Velmora"));
-        QCOMPARE(avvio.windowTitle(), QStringLiteral(" "));
-        auto *bottone = avvio.findChild<QWidget *>(QStringLiteral("BottoneAvvio"));
+        QCOMPARE(Accessibile(&avvio.Nativa_())->text(QAccessible::Name), QStringLiteral("Velmora"));
+        QCOMPARE(avvio.Nativa_().windowTitle(), QStringLiteral(" "));
+        auto *bottone = avvio.Nativa_().findChild<QWidget *>(QStringLiteral("BottoneAvvio"));
         QCOMPARE(Accessibile(bottone)->text(QAccessible::Name), QStringLiteral("Avvio"));
         QCOMPARE(int(Accessibile(bottone)->role()), int(QAccessible::Button));
-        auto *titolo = avvio.findChild<QLabel *>(QStringLiteral("Label2(0)"));
+        auto *titolo = avvio.Nativa_().findChild<QLabel *>(QStringLiteral("Label2(0)"));
         QCOMPARE(Accessibile(titolo)->text(QAccessible::Name), QStringLiteral("Velmora"));
 
         GiocoAvviato();
-        QCOMPARE(Accessibile(gioco)->text(QAccessible::Name), QStringLiteral("Velmora"));
-        QCOMPARE(gioco->windowTitle(), QStringLiteral(" "));
+        QCOMPARE(Accessibile(&gioco->Nativa_())->text(QAccessible::Name),
+                 QStringLiteral("Velmora"));
+        QCOMPARE(gioco->Nativa_().windowTitle(), QStringLiteral(" "));
     }
 
     // A counter is read by its name, and its caption, as the player sees it, is its value.
@@ -154,7 +178,7 @@ class AccessibilitaTest : public QObject {
     // The menu bar's commands read as their captions, the blanks that widen them aside.
     void comandiDelMenu() {
         GiocoAvviato();
-        QAccessibleInterface *barra = Accessibile(gioco->menuBar());
+        QAccessibleInterface *barra = Accessibile(gioco->Nativa_().menuBar());
         QStringList nomi;
         for (int i = 0; i < barra->childCount(); ++i) {
             QCOMPARE(int(barra->child(i)->role()), int(QAccessible::MenuItem));
@@ -193,7 +217,7 @@ class AccessibilitaTest : public QObject {
                 testi << Accessibile(l)->text(QAccessible::Name);
             box->button(box->buttons().size() == 1 ? QMessageBox::Ok : QMessageBox::No)->click();
         });
-        gioco->findChild<QAction *>(comando)->trigger();
+        gioco->Nativa_().findChild<QAction *>(comando)->trigger();
         QCOMPARE(nome, QStringLiteral("Velmora"));
         QVERIFY2(testi.join('\n').contains(testo), qPrintable(testi.join('|')));
         nomiPulsanti.sort();
@@ -203,10 +227,8 @@ class AccessibilitaTest : public QObject {
 };
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    Applicazione applicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ParlaItaliano();
     AccessibilitaTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,8 +1,9 @@
+#include "Applicazione.h"
 #include "CasellaTesto.h"
-#include "Disegno.h"
+#include "ControlloNativo.h"
+#include "FinestraNativa.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
-#include "Lingua.h"
 #include "ModuloColoriSuoni.h"
 #include "ServizioSuono.h"
 
@@ -32,10 +33,27 @@ class SuonoFinto : public ServizioSuono {
     QStringList cues;
 };
 
-// The window's controls, looked up as a test sees them.
-CasellaTesto *Text(const QWidget *w, int colonna, int riga) {
-    return Trova<CasellaTesto>(w, QStringLiteral("Text%1").arg(colonna).toLatin1().constData(),
-                               riga);
+// The Qt widget that shows a control of the window.
+template <typename T> T *Widget(const Finestra *f, const char *nome, int indice = -1) {
+    return qobject_cast<T *>(f->Trova(nome, indice).Nativo_()->widget);
+}
+
+// The window's client area, the container of its controls.
+QWidget *Area(const Finestra *f) {
+    return f->Nativa_().Area();
+}
+
+// The form of type T among the program's windows, or nullptr.
+template <typename T> T *FormDi() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *nativa = dynamic_cast<Finestra::Nativa *>(w))
+            if (auto *form = dynamic_cast<T *>(&nativa->finestra))
+                return form;
+    return nullptr;
+}
+
+CasellaTesto *Text(const Finestra *w, int colonna, int riga) {
+    return Widget<CasellaTesto>(w, ("Text" + std::to_string(colonna)).c_str(), riga);
 }
 
 // Answers the next message box with the given button, once it is shown.
@@ -59,7 +77,7 @@ class FormsTest : public QObject {
     int fatte = 0;
     SuonoFinto suono;
     std::unique_ptr<ModuloColoriSuoni> moduli;
-    QPointer<FormDentroFuori1> gioco;
+    FormDentroFuori1 *gioco = nullptr;
 
     SorgenteCasuale Sorgente() {
         return [this] {
@@ -81,7 +99,7 @@ class FormsTest : public QObject {
     FormDentroFuori1 *GiocoAvviato(int totale, int voceColore = 1) {
         estrazioni = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
         NuovoGioco()->Mostra();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(gioco)); }();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&gioco->Nativa_())); }();
         return gioco;
     }
 
@@ -110,10 +128,10 @@ class FormsTest : public QObject {
     static void Cifra(int n) { Digita(Qt::Key(Qt::Key_0 + n), QString::number(n)); }
 
     // What the screen shows: lambs inside, lambs outside.
-    static int Visibili(const QWidget *w, const char *nome) {
+    static int Visibili(const Finestra *w, const char *nome) {
         int n = 0;
         for (int i = 0; i < 9; ++i)
-            n += Trova<QLabel>(w, nome, i)->isVisibleTo(w) ? 1 : 0;
+            n += Widget<QLabel>(w, nome, i)->isVisibleTo(Area(w)) ? 1 : 0;
         return n;
     }
 
@@ -125,9 +143,8 @@ class FormsTest : public QObject {
         moduli = std::make_unique<ModuloColoriSuoni>(Sorgente(), suono, "/velmora");
     }
     void cleanup() {
-        delete gioco;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        Finestra::Nativa::EliminaTutte();
+        qDeleteAll(QApplication::topLevelWidgets());
     }
 
     void disegnoDelGioco_data() {
@@ -187,8 +204,8 @@ class FormsTest : public QObject {
         QFETCH(QString, famiglia);
         QFETCH(double, punti);
         FormDentroFuori1 *w = NuovoGioco();
-        QCOMPARE(w->Area()->size(), QSize(798, 577));
-        auto *controllo = w->Area()->findChild<QWidget *>(nome);
+        QCOMPARE(Area(w)->size(), QSize(798, 577));
+        auto *controllo = Area(w)->findChild<QWidget *>(nome);
         QVERIFY(controllo);
         QCOMPARE(controllo->geometry(), pixel);
         if (auto *box = qobject_cast<QLineEdit *>(controllo)) {
@@ -209,16 +226,17 @@ class FormsTest : public QObject {
     void menuEOrdineTab() {
         FormDentroFuori1 *w = NuovoGioco();
         QStringList captions;
-        for (QAction *comando : w->menuBar()->actions()) {
+        for (QAction *comando : w->Nativa_().menuBar()->actions()) {
             captions << comando->text();
             QVERIFY(!comando->menu());
         }
         QCOMPARE(captions,
                  QStringList({"Azzera conteggio         ", "Informazioni         ", "Esci"}));
-        QCOMPARE(w->windowTitle().trimmed(), QString());
+        QCOMPARE(w->Nativa_().windowTitle().trimmed(), QString());
         // In the design state every box is enabled: the tab chain shows the order.
         const auto dopo = [w](const char *nome, int i) {
-            QWidget *c = w->Area()->findChild<QWidget *>(NomeControllo(nome, i));
+            QWidget *c =
+                Area(w)->findChild<QWidget *>(QString::fromStdString(NomeControllo(nome, i)));
             do
                 c = c->nextInFocusChain();
             while (c->focusPolicy() == Qt::NoFocus);
@@ -240,22 +258,22 @@ class FormsTest : public QObject {
             "Text4(9)",        "Command2", "Picture1",       "Line1(1)",       "Label3(1)",
             "Label3(0)",       "Line1(0)", "ComandoIconaSi", "ComandoIconaNo", "EtichettaErrati",
             "EtichettaEsatti", "Label2",   "Label1"};
-        const QObjectList figli = w->Area()->children();
+        const QObjectList figli = Area(w)->children();
         int sopra = figli.size();
         for (const QString &nome : dallAlto) {
-            const int posto = figli.indexOf(w->Area()->findChild<QWidget *>(nome));
+            const int posto = figli.indexOf(Area(w)->findChild<QWidget *>(nome));
             QVERIFY2(posto >= 0 && posto < sopra, qPrintable(nome));
             sopra = posto;
         }
         // Arial, or its metric twin where Arial itself is not installed.
-        const QString arial = QFontInfo(Text(w->Area(), 1, 0)->font()).family();
+        const QString arial = QFontInfo(Text(w, 1, 0)->font()).family();
         QVERIFY2(arial == "Arial" || arial == "Liberation Sans", qPrintable(arial));
-        QVERIFY(QFontInfo(Trova<QLabel>(w->Area(), "Label3", 0)->font()).bold());
+        QVERIFY(QFontInfo(Widget<QLabel>(w, "Label3", 0)->font()).bold());
     }
 
     void ilMenuContestualeParlaItaliano() {
         FormDentroFuori1 *w = NuovoGioco();
-        std::unique_ptr<QMenu> menu(Text(w->Area(), 1, 0)->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(Text(w, 1, 0)->createStandardContextMenu());
         QStringList voci;
         for (QAction *voce : menu->actions())
             voci << voce->text().remove('&').section('\t', 0, 0);
@@ -264,34 +282,34 @@ class FormsTest : public QObject {
 
     void statoDiProgettoEPrimaAttivazione() {
         FormDentroFuori1 *w = NuovoGioco();
-        QCOMPARE(Text(w->Area(), 4, 9)->text(), QString("Text1"));
-        QVERIFY(Text(w->Area(), 4, 9)->isEnabled());
-        QCOMPARE(w->Area()->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QCOMPARE(Text(w, 4, 9)->text(), QString("Text1"));
+        QVERIFY(Text(w, 4, 9)->isEnabled());
+        QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(0, 255, 0));
         estrazioni = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
         w->Mostra();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(&w->Nativa_()));
         QCOMPARE(fatte, 2);
         QCOMPARE(w->Modello().Totale(), 4);
-        QCOMPARE(w->Area()->palette().color(QPalette::Window), QColor(255, 0, 0));
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaEsatti")->text(), QString("0"));
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaErrati")->text(), QString("0"));
-        QCOMPARE(QApplication::focusWidget(), Text(w->Area(), 1, 0));
+        QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString("0"));
+        QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString("0"));
+        QCOMPARE(QApplication::focusWidget(), Text(w, 1, 0));
         for (int riga = 0; riga < 10; ++riga)
             for (int c = 1; c <= 4; ++c) {
-                QCOMPARE(Text(w->Area(), c, riga)->text(), QString());
-                QCOMPARE(Text(w->Area(), c, riga)->isVisibleTo(w), riga <= 4);
-                QCOMPARE(Text(w->Area(), c, riga)->isEnabled(), c == 1 && riga == 0);
+                QCOMPARE(Text(w, c, riga)->text(), QString());
+                QCOMPARE(Text(w, c, riga)->isVisibleTo(&w->Nativa_()), riga <= 4);
+                QCOMPARE(Text(w, c, riga)->isEnabled(), c == 1 && riga == 0);
             }
-        QCOMPARE(Visibili(w->Area(), "Image1"), 4);
-        QCOMPARE(Visibili(w->Area(), "Image2"), 0);
-        QVERIFY(!Trova<QToolButton>(w->Area(), "BtFuori")->isEnabled());
-        QVERIFY(!Trova<QToolButton>(w->Area(), "Command2")->isEnabled());
+        QCOMPARE(Visibili(w, "Image1"), 4);
+        QCOMPARE(Visibili(w, "Image2"), 0);
+        QVERIFY(!Widget<QToolButton>(w, "BtFuori")->isEnabled());
+        QVERIFY(!Widget<QToolButton>(w, "Command2")->isEnabled());
         // Both faces stay as designed until the first answer: yes over no.
-        QVERIFY(Trova<QLabel>(w->Area(), "ComandoIconaSi")->isVisibleTo(w));
-        QVERIFY(Trova<QLabel>(w->Area(), "ComandoIconaNo")->isVisibleTo(w));
+        QVERIFY(Widget<QLabel>(w, "ComandoIconaSi")->isVisibleTo(&w->Nativa_()));
+        QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&w->Nativa_()));
         // Coming back to the window is no activation: nothing is drawn, nothing reset.
         QEvent attiva(QEvent::WindowActivate);
-        QApplication::sendEvent(w, &attiva);
+        QApplication::sendEvent(&w->Nativa_(), &attiva);
         w->Mostra();
         QCOMPARE(fatte, 2);
     }
@@ -300,14 +318,13 @@ class FormsTest : public QObject {
     // the screen, a wrong answer on the way, and the cues and captions after every event.
     void unGiroIntero() {
         FormDentroFuori1 *w = GiocoAvviato(3);
-        QWidget *a = w->Area();
-        auto *btFuori = Trova<QToolButton>(a, "BtFuori");
-        auto *btDentro = Trova<QToolButton>(a, "BtDentro");
-        auto *command2 = Trova<QToolButton>(a, "Command2");
-        auto *esatti = Trova<QLabel>(a, "EtichettaEsatti");
-        auto *errati = Trova<QLabel>(a, "EtichettaErrati");
-        auto *si = Trova<QLabel>(a, "ComandoIconaSi");
-        auto *no = Trova<QLabel>(a, "ComandoIconaNo");
+        auto *btFuori = Widget<QToolButton>(w, "BtFuori");
+        auto *btDentro = Widget<QToolButton>(w, "BtDentro");
+        auto *command2 = Widget<QToolButton>(w, "Command2");
+        auto *esatti = Widget<QLabel>(w, "EtichettaEsatti");
+        auto *errati = Widget<QLabel>(w, "EtichettaErrati");
+        auto *si = Widget<QLabel>(w, "ComandoIconaSi");
+        auto *no = Widget<QLabel>(w, "ComandoIconaNo");
         int giuste = 0;
         bool sbagliata = false;
         for (int passo = 0; passo < 40 && !command2->isEnabled(); ++passo) {
@@ -323,7 +340,7 @@ class FormsTest : public QObject {
             QVERIFY2(box && box->isEnabled(), "an open box has the focus");
             const bool perDentro =
                 box->objectName().startsWith("Text1") || box->objectName().startsWith("Text3");
-            const int risposta = Visibili(a, perDentro ? "Image1" : "Image2");
+            const int risposta = Visibili(w, perDentro ? "Image1" : "Image2");
             if (!sbagliata) {
                 sbagliata = true;
                 Cifra(risposta + 1);
@@ -331,35 +348,35 @@ class FormsTest : public QObject {
                 QCOMPARE(QApplication::focusWidget(), box);
                 QCOMPARE(errati->text(), QString(" 1"));
                 QCOMPARE(suono.cues.last(), QString("no.wav"));
-                QVERIFY(no->isVisibleTo(w) && !si->isVisibleTo(w));
+                QVERIFY(no->isVisibleTo(&w->Nativa_()) && !si->isVisibleTo(&w->Nativa_()));
             }
             Cifra(risposta);
             ++giuste;
             QCOMPARE(esatti->text(), QStringLiteral(" %1").arg(giuste));
             QVERIFY(suono.cues.last().startsWith("si"));
-            QVERIFY(si->isVisibleTo(w) && !no->isVisibleTo(w));
+            QVERIFY(si->isVisibleTo(&w->Nativa_()) && !no->isVisibleTo(&w->Nativa_()));
             QVERIFY(!box->isEnabled());
             QCOMPARE(box->text(), QString::number(risposta));
         }
         QVERIFY(command2->isEnabled());
         QCOMPARE(giuste, 16);
         QCOMPARE(suono.cues.size(), 17);
-        QCOMPARE(Visibili(a, "Image1"), 3);
-        QCOMPARE(Visibili(a, "Image2"), 0);
+        QCOMPARE(Visibili(w, "Image1"), 3);
+        QCOMPARE(Visibili(w, "Image2"), 0);
         // Typing now reaches no box.
-        const QString prima = Text(a, 4, 3)->text();
+        const QString prima = Text(w, 4, 3)->text();
         Digita(Qt::Key_5, "5");
-        QCOMPARE(Text(a, 4, 3)->text(), prima);
+        QCOMPARE(Text(w, 4, 3)->text(), prima);
         QCOMPARE(suono.cues.size(), 17);
         // The next round: new size and colour, counts and the yes face kept.
         estrazioni = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
         QTest::mouseClick(command2, Qt::LeftButton);
         QCOMPARE(w->Modello().Totale(), 7);
-        QCOMPARE(a->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(esatti->text(), QString(" 16"));
-        QVERIFY(si->isVisibleTo(w));
-        QCOMPARE(QApplication::focusWidget(), Text(a, 1, 0));
-        QCOMPARE(Visibili(a, "Image1"), 7);
+        QVERIFY(si->isVisibleTo(&w->Nativa_()));
+        QCOMPARE(QApplication::focusWidget(), Text(w, 1, 0));
+        QCOMPARE(Visibili(w, "Image1"), 7);
     }
 
     void tastiNellaCasellaAperta_data() {
@@ -387,7 +404,7 @@ class FormsTest : public QObject {
         QFETCH(int, errati);
         QFETCH(int, esatti);
         FormDentroFuori1 *w = GiocoAvviato(5);
-        CasellaTesto *box = Text(w->Area(), 1, 0);
+        CasellaTesto *box = Text(w, 1, 0);
         for (const QString &tasto : sequenza.split(',')) {
             if (tasto == "shift")
                 Digita(Qt::Key_Shift);
@@ -408,7 +425,7 @@ class FormsTest : public QObject {
 
     void tastoTenutoGiudicaUnaVolta() {
         FormDentroFuori1 *w = GiocoAvviato(5);
-        CasellaTesto *box = Text(w->Area(), 1, 0);
+        CasellaTesto *box = Text(w, 1, 0);
         QKeyEvent giu(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
         QApplication::sendEvent(box, &giu);
         for (int i = 0; i < 5; ++i) {
@@ -431,9 +448,9 @@ class FormsTest : public QObject {
         QWidget *fuoco = QApplication::focusWidget();
         const int drawsPrima = fatte;
         const auto comando = [w](const char *nome) {
-            return w->menuBar()->findChild<QAction *>(nome)
-                       ? w->menuBar()->findChild<QAction *>(nome)
-                       : w->findChild<QAction *>(nome);
+            return w->Nativa_().menuBar()->findChild<QAction *>(nome)
+                       ? w->Nativa_().menuBar()->findChild<QAction *>(nome)
+                       : w->Nativa_().findChild<QAction *>(nome);
         };
         QString visto;
         RispondiAlMessaggio(QMessageBox::Ok, &visto);
@@ -445,20 +462,20 @@ class FormsTest : public QObject {
         comando("mnuEsci")->trigger();
         QCOMPARE(visto, QString("Vuoi uscire dal programma?|Velmora|No"));
         QCOMPARE(fatte, drawsPrima);
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaEsatti")->text(), QString(" 1"));
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaErrati")->text(), QString(" 1"));
-        QCOMPARE(w->focusWidget(), fuoco);
-        QVERIFY(w->isVisible());
+        QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString(" 1"));
+        QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString(" 1"));
+        QCOMPARE(w->Nativa_().focusWidget(), fuoco);
+        QVERIFY(w->Nativa_().isVisible());
         comando("MenuAzzera")->trigger();
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaEsatti")->text(), QString("0"));
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaErrati")->text(), QString("0"));
-        QCOMPARE(Text(w->Area(), 2, 0)->text(), QString("5"));
-        QVERIFY(Trova<QLabel>(w->Area(), "ComandoIconaNo")->isVisibleTo(w));
+        QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString("0"));
+        QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString("0"));
+        QCOMPARE(Text(w, 2, 0)->text(), QString("5"));
+        QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&w->Nativa_()));
         // The offscreen platform hands the activation back to no one once a box closes.
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Nativa_().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Nativa_()));
         Cifra(0);
-        QCOMPARE(Trova<QLabel>(w->Area(), "EtichettaEsatti")->text(), QString(" 1"));
+        QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString(" 1"));
     }
 
     void esciSiChiudeIlProgramma_data() {
@@ -480,31 +497,33 @@ class FormsTest : public QObject {
                 else
                     box->button(QMessageBox::Yes)->click();
             });
-            w->findChild<QAction *>("mnuEsci")->trigger();
+            w->Nativa_().findChild<QAction *>("mnuEsci")->trigger();
         });
         QCOMPARE(esito, 0);
-        QVERIFY(!w->isVisible());
+        QVERIFY(!w->Nativa_().isVisible());
         QCOMPARE(visto, QString("Sì"));
     }
 
     void chiudereLaFinestraNonChiedeNiente() {
         FormDentroFuori1 *w = GiocoAvviato(2);
+        const QPointer<QMainWindow> finestra = &w->Nativa_();
         bool domanda = false;
         QCOMPARE(FinoAllaFine([&] {
-                     w->close();
+                     w->Nativa_().close();
                      domanda = QApplication::activeModalWidget() != nullptr;
                  }),
                  0);
         QVERIFY(!domanda);
-        QTRY_VERIFY(gioco.isNull());
+        QTRY_VERIFY(finestra.isNull());
     }
 
     void finestraDiAvvio() {
         estrazioni = {(9 - 0.5f) / 18.0f};
-        QPointer<FormAvvio> avvio = new FormAvvio(Sorgente(), *moduli);
-        QCOMPARE(avvio->Area()->size(), QSize(640, 430));
-        auto *bottone = Trova<QToolButton>(avvio->Area(), "BottoneAvvio");
-        auto *titolo = Trova<QLabel>(avvio->Area(), "Label2", 0);
+        auto *avvio = new FormAvvio(Sorgente(), *moduli);
+        const QPointer<QMainWindow> finestraAvvio = &avvio->Nativa_();
+        QCOMPARE(Area(avvio)->size(), QSize(640, 430));
+        auto *bottone = Widget<QToolButton>(avvio, "BottoneAvvio");
+        auto *titolo = Widget<QLabel>(avvio, "Label2", 0);
         QCOMPARE(bottone->geometry(), QRect(160, 224, 257, 81));
         QCOMPARE(bottone->text(), QString("Avvio"));
         QCOMPARE(bottone->font().pointSizeF(), 20.25);
@@ -516,38 +535,32 @@ class FormsTest : public QObject {
         QVERIFY2(titolo->width() >= titolo->sizeHint().width(), "the whole name shows");
         avvio->Mostra();
         QCOMPARE(fatte, 1);
-        QCOMPARE(avvio->Area()->palette().color(QPalette::Window), QColor(128, 255, 128));
-        QCOMPARE(avvio->windowTitle().trimmed(), QString());
+        QCOMPARE(Area(avvio)->palette().color(QPalette::Window), QColor(128, 255, 128));
+        QCOMPARE(avvio->Nativa_().windowTitle().trimmed(), QString());
         estrazioni = {(6 - 1.5f) / 8.0f, 0.0f};
         QTest::mouseClick(bottone, Qt::LeftButton);
-        QTRY_VERIFY(avvio.isNull());
-        FormDentroFuori1 *nuovo = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<FormDentroFuori1 *>(w))
-                nuovo = f;
+        QTRY_VERIFY(finestraAvvio.isNull());
+        FormDentroFuori1 *nuovo = FormDi<FormDentroFuori1>();
         QVERIFY(nuovo);
-        QVERIFY(QTest::qWaitForWindowActive(nuovo));
-        gioco = nuovo;
-        QVERIFY(nuovo->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&nuovo->Nativa_()));
+        QVERIFY(nuovo->Nativa_().isVisible());
         QCOMPARE(nuovo->Modello().Totale(), 6);
-        QCOMPARE(QApplication::focusWidget(), Text(nuovo->Area(), 1, 0));
+        QCOMPARE(QApplication::focusWidget(), Text(nuovo, 1, 0));
     }
 
     void chiudereLAvvioNonApreIlGioco() {
-        QPointer<FormAvvio> avvio = new FormAvvio(Sorgente(), *moduli);
+        auto *avvio = new FormAvvio(Sorgente(), *moduli);
+        const QPointer<QMainWindow> finestraAvvio = &avvio->Nativa_();
         avvio->Mostra();
-        QCOMPARE(FinoAllaFine([&] { avvio->close(); }), 0);
-        QTRY_VERIFY(avvio.isNull());
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<FormDentroFuori1 *>(w));
+        QCOMPARE(FinoAllaFine([&] { avvio->Nativa_().close(); }), 0);
+        QTRY_VERIFY(finestraAvvio.isNull());
+        QVERIFY(!FormDi<FormDentroFuori1>());
     }
 };
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    Applicazione applicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ParlaItaliano();
     FormsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,7 @@
-#include "Immagini.h"
+#include "ImmaginiQt.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -45,8 +47,8 @@ constexpr std::array<Posto, 9> kPostiFuori = {{{4560, 1680},
                                                {5040, 960}}};
 
 QByteArray contenuto(Immagine immagine) {
-    QFile file(Immagini::Percorso(immagine));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const auto dati = Immagini::Dati(immagine);
+    return QByteArray(reinterpret_cast<const char *>(dati.data()), qsizetype(dati.size()));
 }
 
 quint16 parola(const QByteArray &dati, int pos) {
@@ -140,14 +142,22 @@ void ImmaginiTest::ogniImmagine() {
     QFETCH(QSize, misura);
     QFETCH(QByteArray, formato);
 
-    QVERIFY(Immagini::Percorso(immagine).startsWith(":/"));
-    QImageReader lettore(Immagini::Percorso(immagine));
+    // The program holds the committed file byte for byte.
+    const QStringList file =
+        QDir(VELMORA_CARTELLA_IMMAGINI).entryList({QString(QTest::currentDataTag()) + ".*"});
+    QCOMPARE(file.size(), 1);
+    QFile originale(QStringLiteral(VELMORA_CARTELLA_IMMAGINI "/") + file.front());
+    QVERIFY(originale.open(QIODevice::ReadOnly));
+    QCOMPARE(contenuto(immagine), originale.readAll());
+    QBuffer byte;
+    byte.setData(contenuto(immagine));
+    QImageReader lettore(&byte);
     QCOMPARE(lettore.format(), formato);
 
-    const QPixmap pixmap = Immagini::Pixmap(immagine);
+    const QPixmap pixmap = ImmaginiQt::Pixmap(immagine);
     QCOMPARE(pixmap.size(), misura);
-    QCOMPARE(Immagini::Pixmap(immagine).cacheKey(), pixmap.cacheKey());
-    QVERIFY(Immagini::Icona(immagine).availableSizes().contains(misura));
+    QCOMPARE(ImmaginiQt::Pixmap(immagine).cacheKey(), pixmap.cacheKey());
+    QVERIFY(ImmaginiQt::Icona(immagine).availableSizes().contains(misura));
 
     if (formato == "jpeg") {
         // 24-bit colour, opaque: three 8-bit components in the frame header.
@@ -186,7 +196,8 @@ void ImmaginiTest::icone() {
     QCOMPARE(parola(dati, bitmap + 14), quint16(4));                // bits per pixel
     QCOMPARE(dati.size(), bitmap + 40 + 16 * 4 + 32 * 16 + 32 * 4); // colours, then mask
 
-    const QImage img = Immagini::Pixmap(immagine).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage img =
+        ImmaginiQt::Pixmap(immagine).toImage().convertToFormat(QImage::Format_ARGB32);
     int trasparenti = 0;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -218,7 +229,8 @@ void ImmaginiTest::facceRotonde_data() {
 // black on its rim and yellow within.
 void ImmaginiTest::facceRotonde() {
     QFETCH(Immagine, immagine);
-    const QImage img = Immagini::Pixmap(immagine).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage img =
+        ImmaginiQt::Pixmap(immagine).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const double raggio = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
@@ -248,7 +260,7 @@ void ImmaginiTest::simboli_data() {
 void ImmaginiTest::simboli() {
     QFETCH(Immagine, immagine);
     QFETCH(QRect, punto);
-    const QImage img = Immagini::Pixmap(immagine).toImage();
+    const QImage img = ImmaginiQt::Pixmap(immagine).toImage();
     QRect anello;
     QRect macchia;
     for (int y = 0; y < img.height(); ++y) {
@@ -268,8 +280,8 @@ void ImmaginiTest::simboli() {
 // PecoraFuori is PecoraDentro mirrored; the lamb faces right in PecoraDentro, and both stand
 // on the same bright green.
 void ImmaginiTest::pecoreSpecchiate() {
-    const QImage dentro = Immagini::Pixmap(Immagine::PecoraDentro).toImage();
-    const QImage fuori = Immagini::Pixmap(Immagine::PecoraFuori).toImage();
+    const QImage dentro = ImmaginiQt::Pixmap(Immagine::PecoraDentro).toImage();
+    const QImage fuori = ImmaginiQt::Pixmap(Immagine::PecoraFuori).toImage();
     const QImage specchio = dentro.mirrored(true, false);
     int peggiore = 0;
     qint64 somma = 0;
@@ -316,7 +328,7 @@ void ImmaginiTest::pratoRecinto_data() {
 void ImmaginiTest::pratoRecinto() {
     QFETCH(QRect, posto);
     QFETCH(bool, dentro);
-    const QImage prato = Immagini::Pixmap(Immagine::PratoRecinto).toImage();
+    const QImage prato = ImmaginiQt::Pixmap(Immagine::PratoRecinto).toImage();
     const QRect visibile = posto.intersected(prato.rect());
     for (int y = visibile.top(); y <= visibile.bottom(); ++y) {
         for (int x = visibile.left(); x <= visibile.right(); ++x) {
@@ -330,7 +342,7 @@ void ImmaginiTest::pratoRecinto() {
 // A plain green field; the line lies in its left part, wholly within what the field's box
 // shows, and leaves a plain green strip at the right.
 void ImmaginiTest::lineaDelRecinto() {
-    const QImage prato = Immagini::Pixmap(Immagine::PratoRecinto).toImage();
+    const QImage prato = ImmaginiQt::Pixmap(Immagine::PratoRecinto).toImage();
     QRect linea;
     for (int y = 0; y < prato.height(); ++y) {
         for (int x = 0; x < prato.width(); ++x) {
@@ -354,9 +366,9 @@ void ImmaginiTest::lineaDelRecinto() {
 // The pointer clicks at the arrow's tip, 3 pixels from the left and 1 from the top, in the
 // program and in the cursor file alike.
 void ImmaginiTest::puntatore() {
-    const QCursor cursore = Immagini::Puntatore();
+    const QCursor cursore = ImmaginiQt::Puntatore();
     QCOMPARE(cursore.hotSpot(), QPoint(3, 1));
-    QCOMPARE(cursore.pixmap().cacheKey(), Immagini::Pixmap(Immagine::CursoreFreccia).cacheKey());
+    QCOMPARE(cursore.pixmap().cacheKey(), ImmaginiQt::Pixmap(Immagine::CursoreFreccia).cacheKey());
 
     const QByteArray dati = contenuto(Immagine::CursoreFreccia);
     QCOMPARE(parola(dati, 2), quint16(2)); // a cursor file

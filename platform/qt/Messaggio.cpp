@@ -1,22 +1,30 @@
 #include "Messaggio.h"
 
-#include <QApplication>
+#include "FinestraNativa.h"
+
 #include <QMessageBox>
 #include <QScopeGuard>
 
 namespace Messaggio {
 
-int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titolo) {
-    QMessageBox box(padre);
+namespace {
+QString Testo(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+} // namespace
+
+int MsgBox(Finestra *padre, std::string_view testo, int stile, std::string_view titolo) {
+    QWidget *sotto = padre ? &padre->Nativa_() : nullptr;
+    QMessageBox box(sotto);
     // Hands the activation back to the window below once the box closes: where no window
     // manager does it, the window would keep taking keys but read as inactive.
-    const auto ridaiAttivazione = qScopeGuard([padre] {
-        if (padre)
-            padre->activateWindow();
+    const auto ridaiAttivazione = qScopeGuard([sotto] {
+        if (sotto)
+            sotto->activateWindow();
     });
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(titolo);
-    box.setText(QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setWindowTitle(Testo(titolo));
+    box.setText(Testo(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
     box.setIcon((stile & 0x70) == Domanda        ? QMessageBox::Question
                 : (stile & 0x70) == Informazione ? QMessageBox::Information
@@ -30,12 +38,6 @@ int MsgBox(QWidget *padre, const QString &testo, int stile, const QString &titol
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Ok;
-}
-
-void Fine() {
-    for (QWidget *finestra : QApplication::topLevelWidgets())
-        finestra->hide();
-    QCoreApplication::exit(0);
 }
 
 } // namespace Messaggio

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+// The program's toolkit: made once at the start of main, before any window.
+class Applicazione {
+  public:
+    // Starts the toolkit, speaking Italian whatever the desktop's language.
+    Applicazione(int &argc, char **argv);
+    ~Applicazione();
+    Applicazione(const Applicazione &) = delete;
+    Applicazione &operator=(const Applicazione &) = delete;
+
+    // Runs the event loop until the last window closes or Fine; returns the exit status.
+    int Esegui();
+    // The folder holding the program file, in the file system's own form.
+    static std::filesystem::path Cartella();
+    // Ends the program at once: every window goes and no further handler runs.
+    static void Fine();
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Immagini.h"
+
+#include <optional>
+#include <string>
+
+// The kinds of control a window is designed with.
+enum class Tipo { Etichetta, Casella, Pulsante, Immagine, Riquadro, Linea };
+
+// A bold font: family and size in points; no family means the window's own font
+// (the desktop's sans serif, bold, 8.25 points).
+struct Carattere {
+    const char *famiglia;
+    double punti;
+};
+
+// One control of a window's design. Positions and sizes are in twips, from the top-left corner
+// of the container's client area; a line runs from (left, top) to (left + width, top + height).
+struct VoceDisegno {
+    Tipo tipo;
+    const char *nome;
+    int indice; // element of a control array, or -1 for a single control
+    int left, top, width, height;
+    const char *caption; // UTF-8
+    Carattere carattere;
+    std::optional<Immagine> immagine;
+    const char *contenitore;     // the picture box that holds it, or nullptr for the window
+    const char *nomeAccessibile; // UTF-8; "%1" stands for the element's row, counted from 1
+};
+
+// A control's name as the window knows it: "Text1(3)" for element 3 of Text1, "BtFuori" for a
+// single one; the names `Finestra::Costruisci`'s tab order lists.
+inline std::string NomeControllo(const char *nome, int indice = -1) {
+    return indice < 0 ? std::string(nome) : std::string(nome) + "(" + std::to_string(indice) + ")";
+}

@@ -1,0 +1,143 @@
+#include "Costruttore.h"
+
+#include "CasellaTesto.h"
+#include "ControlloNativo.h"
+#include "ImmaginiQt.h"
+#include "Linea.h"
+#include "Riquadro.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// The forms' own font: the desktop's sans serif, bold, 8.25 points.
+QFont FontFinestra() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+// A control's own font: the window's, in the given family and size.
+QFont Font(const Carattere &carattere, const QFont &fontFinestra) {
+    QFont font = fontFinestra;
+    font.setFamily(QString::fromLatin1(carattere.famiglia));
+    font.setPointSizeF(carattere.punti);
+    return font;
+}
+
+QRect Rettangolo(const VoceDisegno &c) {
+    return {Twips::Pixel(c.left), Twips::Pixel(c.top), Twips::Pixel(c.width),
+            Twips::Pixel(c.height)};
+}
+
+QWidget *Etichetta(const VoceDisegno &c) {
+    auto *etichetta = new QLabel(QString::fromUtf8(c.caption));
+    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    etichetta->setWordWrap(true);
+    return etichetta;
+}
+
+QWidget *Pulsante(const VoceDisegno &c) {
+    auto *pulsante = new QToolButton;
+    pulsante->setText(QString::fromUtf8(c.caption));
+    pulsante->setFocusPolicy(Qt::StrongFocus);
+    pulsante->setCursor(ImmaginiQt::Puntatore());
+    if (c.immagine) {
+        // The picture is drawn at its natural size, centred; a larger one is cut by the face.
+        const QPixmap figura = ImmaginiQt::Pixmap(*c.immagine);
+        pulsante->setIcon(QIcon(figura));
+        pulsante->setIconSize(figura.deviceIndependentSize().toSize());
+    }
+    pulsante->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    return pulsante;
+}
+
+QWidget *ImmagineStirata(const VoceDisegno &c) {
+    auto *immagine = new QLabel;
+    immagine->setPixmap(ImmaginiQt::Pixmap(*c.immagine));
+    immagine->setScaledContents(true);
+    return immagine;
+}
+
+QWidget *Crea(const VoceDisegno &c, QWidget *contenitore) {
+    QWidget *controllo = nullptr;
+    switch (c.tipo) {
+    case Tipo::Etichetta:
+        controllo = Etichetta(c);
+        break;
+    case Tipo::Casella: {
+        auto *casella = new CasellaTesto(static_cast<std::int16_t>(c.indice));
+        casella->setText(QString::fromUtf8(c.caption));
+        controllo = casella;
+        break;
+    }
+    case Tipo::Pulsante:
+        controllo = Pulsante(c);
+        break;
+    case Tipo::Immagine:
+        controllo = ImmagineStirata(c);
+        break;
+    case Tipo::Riquadro:
+        controllo = new Riquadro(ImmaginiQt::Pixmap(*c.immagine), nullptr);
+        break;
+    case Tipo::Linea: {
+        const QRect r = Rettangolo(c);
+        return new Linea(QLine(r.topLeft(), r.topLeft() + QPoint(r.width(), r.height())),
+                         contenitore);
+    }
+    }
+    controllo->setParent(contenitore);
+    controllo->setGeometry(Rettangolo(c));
+    return controllo;
+}
+
+} // namespace
+
+namespace Costruttore {
+
+void Costruisci(Finestra::Nativa &finestra, const std::vector<VoceDisegno> &disegno,
+                const std::vector<std::string> &ordineTab) {
+    const QFont fontFinestra = FontFinestra();
+    finestra.Area()->setFont(fontFinestra);
+    for (const VoceDisegno &c : disegno) {
+        QWidget *contenitore = finestra.Area();
+        if (c.contenitore)
+            contenitore =
+                static_cast<Riquadro *>(finestra.Cerca(QString::fromLatin1(c.contenitore))->widget)
+                    ->Interno();
+        QWidget *controllo = Crea(c, contenitore);
+        controllo->setObjectName(QString::fromStdString(NomeControllo(c.nome, c.indice)));
+        if (c.carattere.famiglia)
+            controllo->setFont(Font(c.carattere, fontFinestra));
+        // An element's accessible name may carry its row as %1, counted from 1 as a listener
+        // counts the rows down the grid.
+        const bool valore = c.nomeAccessibile && c.tipo == Tipo::Etichetta;
+        if (c.nomeAccessibile) {
+            const QString nome = QString::fromUtf8(c.nomeAccessibile);
+            controllo->setAccessibleName(nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1)
+                                                                            : nome);
+            // A named label is read by its name; its caption is the value it shows.
+            if (valore)
+                controllo->setAccessibleDescription(QString::fromUtf8(c.caption));
+            // A picture box's own picture is what its name describes.
+            if (c.tipo == Tipo::Riquadro)
+                static_cast<Riquadro *>(controllo)->Interno()->setAccessibleName(nome);
+        }
+        controllo->show();
+        finestra.controlli.push_back(
+            std::make_unique<Controllo::Nativo>(Controllo::Nativo{controllo, c.tipo, valore}));
+    }
+    QWidget *precedente = nullptr;
+    for (const std::string &nome : ordineTab) {
+        QWidget *controllo = finestra.Cerca(QString::fromStdString(nome))->widget;
+        if (precedente)
+            QWidget::setTabOrder(precedente, controllo);
+        precedente = controllo;
+    }
+}
+
+} // namespace Costruttore
