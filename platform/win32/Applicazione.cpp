@@ -1,0 +1,62 @@
+#include "Applicazione.h"
+
+#include "ControlloNativo.h"
+#include "FinestraNativa.h"
+#include "Gestore.h"
+
+#include <windows.h>
+
+#include <string>
+
+Applicazione::Applicazione(int &, char **) {
+    Finestra::Nativa::Registra();
+    Controllo::Nativo::Registra();
+}
+
+Applicazione::~Applicazione() = default;
+
+int Applicazione::Esegui() {
+    MSG messaggio{};
+    while (GetMessageW(&messaggio, nullptr, 0, 0) > 0) {
+        // Tab and Shift+Tab without Ctrl or Alt move the focus along the window's tab order.
+        // The key still goes to the control first, so an answer box reports it as it does
+        // every key; it enters no character.
+        if (messaggio.message == WM_KEYDOWN && messaggio.wParam == VK_TAB &&
+            GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+            if (Finestra::Nativa *finestra = Finestra::Nativa::Di(messaggio.hwnd)) {
+                DispatchMessageW(&messaggio);
+                if (!Gestore::fermo)
+                    finestra->Tab(messaggio.hwnd, GetKeyState(VK_SHIFT) < 0);
+                continue;
+            }
+        }
+        TranslateMessage(&messaggio);
+        DispatchMessageW(&messaggio);
+    }
+    // After Fine, or with no window left: those still there go now.
+    while (!Finestra::Nativa::Aperte().empty())
+        delete &Finestra::Nativa::Aperte().back()->finestra;
+    return static_cast<int>(messaggio.wParam);
+}
+
+std::filesystem::path Applicazione::Cartella() {
+    std::wstring percorso(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD lunghezza =
+            GetModuleFileNameW(nullptr, percorso.data(), static_cast<DWORD>(percorso.size()));
+        if (lunghezza < percorso.size()) {
+            percorso.resize(lunghezza);
+            break;
+        }
+        percorso.resize(percorso.size() * 2); // cut short: a longer path than MAX_PATH
+    }
+    // The program file's folder; a drive's root keeps its separator ("C:\").
+    return std::filesystem::path(percorso).parent_path();
+}
+
+void Applicazione::Fine() {
+    Gestore::fermo = true;
+    for (Finestra::Nativa *finestra : Finestra::Nativa::Aperte())
+        ShowWindow(finestra->hwnd, SW_HIDE);
+    PostQuitMessage(0);
+}

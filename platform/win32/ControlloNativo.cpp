@@ -1,0 +1,350 @@
+#include "ControlloNativo.h"
+
+#include "Errore.h"
+#include "Figura.h"
+#include "Gestore.h"
+#include "Twips.h"
+#include "Unicode.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+// The design's lines are 3 pixels wide at 96 dots per inch.
+constexpr int SpessoreLinea = 3;
+
+std::wstring TestoDi(HWND hwnd) {
+    std::wstring testo(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    testo.resize(static_cast<std::size_t>(
+        GetWindowTextW(hwnd, testo.data(), static_cast<int>(testo.size()))));
+    return testo;
+}
+
+void RegistraClasse(const wchar_t *nome, WNDPROC procedura, HCURSOR puntatore) {
+    WNDCLASSEXW classe{};
+    classe.cbSize = sizeof(classe);
+    classe.lpfnWndProc = procedura;
+    classe.hInstance = GetModuleHandleW(nullptr);
+    classe.hCursor = puntatore;
+    classe.lpszClassName = nome;
+    if (!RegisterClassExW(&classe))
+        ErroreFatale("cannot register a control's window class");
+}
+
+// Draws `bitmap` (premultiplied alpha) at `dove`, `larghezza` x `altezza`, over what is there.
+void Fondi(HDC dc, HBITMAP bitmap, int x, int y, int larghezza, int altezza) {
+    HDC sorgente = CreateCompatibleDC(dc);
+    HGDIOBJ prima = SelectObject(sorgente, bitmap);
+    const BLENDFUNCTION miscela{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, x, y, larghezza, altezza, sorgente, 0, 0, larghezza, altezza, miscela);
+    SelectObject(sorgente, prima);
+    DeleteDC(sorgente);
+}
+
+} // namespace
+
+void Controllo::Nativo::Registra() {
+    RegistraClasse(ClasseRiquadro, ProceduraRiquadro, LoadCursorW(nullptr, IDC_ARROW));
+    RegistraClasse(ClasseLeggero, ProceduraLeggero, nullptr);
+}
+
+Controllo::Nativo::Nativo(Finestra::Nativa &f, const VoceDisegno &voce, Nativo *dentro, int id)
+    : finestra(f), contenitore(dentro), tipo(voce.tipo),
+      nome(NomeControllo(voce.nome, voce.indice)), indice(static_cast<std::int16_t>(voce.indice)),
+      left(voce.left), top(voce.top), width(voce.width), height(voce.height),
+      carattere(voce.carattere), famiglia(voce.carattere.famiglia ? voce.carattere.famiglia : ""),
+      immagine(voce.immagine) {
+    const wchar_t *classe = ClasseLeggero;
+    DWORD stile = WS_CHILD | WS_VISIBLE;
+    DWORD stileEsteso = 0;
+    switch (tipo) {
+    case Tipo::Casella:
+        classe = L"EDIT";
+        stile |= ES_CENTER | ES_AUTOHSCROLL;
+        stileEsteso = WS_EX_CLIENTEDGE; // the sunken border
+        break;
+    case Tipo::Pulsante:
+        classe = L"BUTTON";
+        stile |= BS_OWNERDRAW;
+        break;
+    case Tipo::Riquadro:
+        classe = ClasseRiquadro;
+        stileEsteso = WS_EX_CLIENTEDGE;
+        break;
+    case Tipo::Etichetta:
+    case Tipo::Immagine:
+    case Tipo::Linea:
+        break;
+    }
+    hwnd = CreateWindowExW(stileEsteso, classe, Unicode::Utf16(voce.caption).c_str(), stile, 0, 0,
+                           0, 0, Contenitore(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        ErroreFatale("cannot create the control " + nome);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    atomo_ = GlobalAddAtomW(Unicode::Utf16(nome).c_str());
+    SetPropW(hwnd, Proprieta, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atomo_)));
+    if (tipo == Tipo::Casella) {
+        // No limit of ours on the text's length: the most an edit control holds.
+        SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
+        originale_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProceduraCasella)));
+    }
+    Disponi();
+}
+
+Controllo::Nativo::~Nativo() {
+    TogliNome();
+}
+
+void Controllo::Nativo::TogliNome() {
+    if (!atomo_)
+        return;
+    if (IsWindow(hwnd))
+        RemovePropW(hwnd, Proprieta);
+    GlobalDeleteAtom(atomo_);
+    atomo_ = 0;
+}
+
+bool Controllo::Nativo::Leggero() const {
+    return tipo == Tipo::Etichetta || tipo == Tipo::Immagine || tipo == Tipo::Linea;
+}
+
+bool Controllo::Nativo::PrendeFuoco() const {
+    return tipo == Tipo::Casella || tipo == Tipo::Pulsante || tipo == Tipo::Riquadro;
+}
+
+HWND Controllo::Nativo::Contenitore() const {
+    return contenitore ? contenitore->hwnd : finestra.hwnd;
+}
+
+void Controllo::Nativo::Disponi() {
+    const int dpi = static_cast<int>(finestra.dpi);
+    const int x = Twips::Pixel(left, dpi), y = Twips::Pixel(top, dpi);
+    int l = Twips::Pixel(width, dpi);
+    const int a = Twips::Pixel(height, dpi);
+    if (tipo == Tipo::Linea) {
+        inizioLinea = {x, y};
+        fineLinea = {x + l, y + a};
+        // The window covers the line's box, widened by half the pen on every side.
+        const int mezzo = finestra.Scala(SpessoreLinea) / 2;
+        rettangolo = {
+            std::min<LONG>(x, fineLinea.x) - mezzo, std::min<LONG>(y, fineLinea.y) - mezzo,
+            std::max<LONG>(x, fineLinea.x) + mezzo + 1, std::max<LONG>(y, fineLinea.y) + mezzo + 1};
+    } else {
+        if (adatta) {
+            HDC dc = GetDC(hwnd);
+            HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
+            const std::wstring testo = TestoDi(hwnd);
+            SIZE misura{};
+            GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
+            SelectObject(dc, prima);
+            ReleaseDC(hwnd, dc);
+            l = std::max<int>(l, misura.cx);
+        }
+        rettangolo = {x, y, x + l, y + a};
+    }
+    SetWindowPos(hwnd, nullptr, rettangolo.left, rettangolo.top, rettangolo.right - rettangolo.left,
+                 rettangolo.bottom - rettangolo.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (tipo == Tipo::Casella || tipo == Tipo::Pulsante)
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(finestra.Font(carattere)), FALSE);
+}
+
+void Controllo::Nativo::Ridisegna() {
+    if (Leggero())
+        InvalidateRect(Contenitore(), &rettangolo, FALSE);
+    else
+        InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Controllo::Nativo::Disegna(HDC dc) {
+    switch (tipo) {
+    case Tipo::Etichetta: {
+        // Transparent: the caption is drawn straight onto what lies below.
+        HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        std::wstring testo = TestoDi(hwnd);
+        RECT r = rettangolo;
+        DrawTextW(dc, testo.c_str(), static_cast<int>(testo.size()), &r,
+                  DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, prima);
+        break;
+    }
+    case Tipo::Immagine: {
+        // Stretched to fill the box exactly.
+        const int l = rettangolo.right - rettangolo.left, a = rettangolo.bottom - rettangolo.top;
+        Fondi(dc, finestra.Bitmap(*immagine, l, a, false), rettangolo.left, rettangolo.top, l, a);
+        break;
+    }
+    case Tipo::Linea: {
+        const LOGBRUSH pennello{BS_SOLID, GetSysColor(COLOR_WINDOWTEXT), 0};
+        HPEN penna =
+            ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,
+                         static_cast<DWORD>(finestra.Scala(SpessoreLinea)), &pennello, 0, nullptr);
+        HGDIOBJ prima = SelectObject(dc, penna);
+        MoveToEx(dc, inizioLinea.x, inizioLinea.y, nullptr);
+        LineTo(dc, fineLinea.x, fineLinea.y);
+        SelectObject(dc, prima);
+        DeleteObject(penna);
+        break;
+    }
+    case Tipo::Casella:
+    case Tipo::Pulsante:
+    case Tipo::Riquadro:
+        break;
+    }
+}
+
+void Controllo::Nativo::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
+    HDC dc = voce.hDC;
+    const RECT r = voce.rcItem;
+    const bool premuto = voce.itemState & ODS_SELECTED;
+    const bool spento = voce.itemState & ODS_DISABLED;
+    SetDCBrushColor(dc, faccia ? *faccia : GetSysColor(COLOR_BTNFACE));
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+
+    // The picture at its own size above the caption, the two centred together on the face; a
+    // picture larger than the face is cut by its edge.
+    const int spinta = premuto ? finestra.Scala(1) : 0;
+    const std::wstring testo = TestoDi(hwnd);
+    HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
+    SIZE misura{};
+    if (!testo.empty())
+        GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
+    int lf = 0, af = 0;
+    if (immagine) {
+        const Figura &figura = Figura::Di(*immagine);
+        lf = finestra.Scala(figura.Larghezza());
+        af = finestra.Scala(figura.Altezza());
+    }
+    const int spazio = immagine && !testo.empty() ? finestra.Scala(2) : 0;
+    const int y = r.top + (r.bottom - r.top - af - spazio - misura.cy) / 2 + spinta;
+    const int bordo = GetSystemMetricsForDpi(SM_CXEDGE, finestra.dpi);
+    const int salvato = SaveDC(dc);
+    IntersectClipRect(dc, r.left + bordo, r.top + bordo, r.right - bordo, r.bottom - bordo);
+    if (immagine)
+        Fondi(dc, finestra.Bitmap(*immagine, lf, af, spento),
+              r.left + (r.right - r.left - lf) / 2 + spinta, y, lf, af);
+    if (!testo.empty()) {
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(spento ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        TextOutW(dc, r.left + (r.right - r.left - misura.cx) / 2 + spinta, y + af + spazio,
+                 testo.c_str(), static_cast<int>(testo.size()));
+    }
+    RestoreDC(dc, salvato);
+    SelectObject(dc, prima);
+
+    RECT bordoEsterno = r;
+    DrawEdge(dc, &bordoEsterno, premuto ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if ((voce.itemState & ODS_FOCUS) && !(voce.itemState & ODS_NOFOCUSRECT)) {
+        RECT fuoco = r;
+        InflateRect(&fuoco, -finestra.Scala(4), -finestra.Scala(4));
+        DrawFocusRect(dc, &fuoco);
+    }
+}
+
+void Controllo::Nativo::MenuContestuale(LPARAM punto) {
+    enum Voce : UINT { Annulla = 1, Taglia, Copia, Incolla, Elimina, SelezionaTutto };
+    DWORD inizio = 0, fine = 0;
+    SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&inizio),
+                 reinterpret_cast<LPARAM>(&fine));
+    const UINT selezione = inizio != fine ? MF_ENABLED : MF_GRAYED;
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, SendMessageW(hwnd, EM_CANUNDO, 0, 0) ? MF_ENABLED : MF_GRAYED, Annulla,
+                L"&Annulla");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, selezione, Taglia, L"&Taglia");
+    AppendMenuW(menu, selezione, Copia, L"&Copia");
+    AppendMenuW(menu, IsClipboardFormatAvailable(CF_UNICODETEXT) ? MF_ENABLED : MF_GRAYED, Incolla,
+                L"I&ncolla");
+    AppendMenuW(menu, selezione, Elimina, L"&Elimina");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, GetWindowTextLengthW(hwnd) ? MF_ENABLED : MF_GRAYED, SelezionaTutto,
+                L"Seleziona &tutto");
+    POINT p{GET_X_LPARAM(punto), GET_Y_LPARAM(punto)};
+    if (punto == -1) { // from the keyboard: at the box's middle
+        p = {(rettangolo.right - rettangolo.left) / 2, (rettangolo.bottom - rettangolo.top) / 2};
+        ClientToScreen(hwnd, &p);
+    }
+    SetFocus(hwnd);
+    const UINT scelta = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, hwnd, nullptr));
+    DestroyMenu(menu);
+    switch (scelta) {
+    case Annulla:
+        SendMessageW(hwnd, WM_UNDO, 0, 0);
+        break;
+    case Taglia:
+        SendMessageW(hwnd, WM_CUT, 0, 0);
+        break;
+    case Copia:
+        SendMessageW(hwnd, WM_COPY, 0, 0);
+        break;
+    case Incolla:
+        SendMessageW(hwnd, WM_PASTE, 0, 0);
+        break;
+    case Elimina:
+        SendMessageW(hwnd, WM_CLEAR, 0, 0);
+        break;
+    case SelezionaTutto:
+        SendMessageW(hwnd, EM_SETSEL, 0, -1);
+        break;
+    }
+}
+
+LRESULT CALLBACK Controllo::Nativo::ProceduraCasella(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    auto *c = reinterpret_cast<Nativo *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    const WNDPROC originale = c->originale_;
+    const auto codice = static_cast<std::int16_t>(w);
+    switch (messaggio) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Before the edit control sees the key, and so before its character is entered.
+        Gestore::Chiama(c->tastoGiu, c->indice, codice);
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        const LRESULT esito = CallWindowProcW(originale, h, messaggio, w, l);
+        Gestore::Chiama(c->tastoSu, c->indice, codice);
+        return esito;
+    }
+    case WM_CHAR:
+        // Tab moves the focus (the event loop sees to it) and enters no character.
+        if (w == L'\t')
+            return 0;
+        break;
+    case WM_CONTEXTMENU:
+        c->MenuContestuale(l);
+        return 0;
+    }
+    return CallWindowProcW(originale, h, messaggio, w, l);
+}
+
+LRESULT CALLBACK Controllo::Nativo::ProceduraRiquadro(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    auto *c = reinterpret_cast<Nativo *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (!c)
+        return DefWindowProcW(h, messaggio, w, l);
+    LRESULT esito = 0;
+    if (c->finestra.MessaggioContenitore(h, messaggio, w, l, esito))
+        return esito;
+    // A click takes the focus, as on a button.
+    if (messaggio == WM_LBUTTONDOWN)
+        SetFocus(h);
+    return DefWindowProcW(h, messaggio, w, l);
+}
+
+LRESULT CALLBACK Controllo::Nativo::ProceduraLeggero(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    switch (messaggio) {
+    case WM_NCHITTEST:
+        return HTTRANSPARENT; // the mouse goes to what lies below
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        ValidateRect(h, nullptr); // the container draws it
+        return 0;
+    }
+    return DefWindowProcW(h, messaggio, w, l);
+}

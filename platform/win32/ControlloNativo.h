@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Controllo.h"
+#include "Disegno.h"
+#include "FinestraNativa.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// A control over Win32, always a child window so that its state can be read with the Windows
+// API. Answer boxes are EDIT controls and buttons owner-drawn BUTTONs; a picture box is a
+// window of class "VelmoraRiquadro" that paints its picture and holds controls of its own.
+// Labels, image boxes and lines are windows of class "VelmoraLeggero" that paint nothing and
+// let the mouse through: their container draws them in design order, over its background,
+// which is how they come out transparent. Each window carries its name ("Text1(3)") as the
+// global atom in its property "VelmoraNome".
+struct Controllo::Nativo {
+    static constexpr const wchar_t *ClasseRiquadro = L"VelmoraRiquadro";
+    static constexpr const wchar_t *ClasseLeggero = L"VelmoraLeggero";
+    static constexpr const wchar_t *Proprieta = L"VelmoraNome";
+    // Registers the two window classes; once, before the first window.
+    static void Registra();
+
+    // Creates the control of the design row `voce` in `contenitore`, or in the window's client
+    // area when that is nullptr; `id` is its child window id.
+    Nativo(Finestra::Nativa &finestra, const VoceDisegno &voce, Nativo *contenitore, int id);
+    ~Nativo();
+    Nativo(const Nativo &) = delete;
+    Nativo &operator=(const Nativo &) = delete;
+
+    // Drawn by its container rather than by a window of its own.
+    bool Leggero() const;
+    // Can take the keyboard focus: boxes, buttons and the picture box.
+    bool PrendeFuoco() const;
+    // The window the control lies in.
+    HWND Contenitore() const;
+    // Places the control at the window's DPI and gives it its font.
+    void Disponi();
+    // Draws a label, image box or line into its container's device context.
+    void Disegna(HDC dc);
+    // Draws a button's face, picture and caption in the state Windows gives.
+    void DisegnaPulsante(const DRAWITEMSTRUCT &voce);
+    // Has what shows the control painted again.
+    void Ridisegna();
+    // Drops the name from the window before it goes.
+    void TogliNome();
+
+    Finestra::Nativa &finestra;
+    Nativo *const contenitore;
+    const Tipo tipo;
+    const std::string nome;
+    const std::int16_t indice;
+    const int left, top, width, height;
+    const Carattere carattere;
+    const std::string famiglia; // keeps carattere.famiglia's text
+    const std::optional<Immagine> immagine;
+    HWND hwnd = nullptr;
+    RECT rettangolo{};                // in the container's client area, in pixels
+    POINT inizioLinea{}, fineLinea{}; // a line's ends, in the container's client area
+    bool adatta = false;
+    std::optional<std::uint32_t> faccia;
+    std::function<void()> clic;
+    std::function<void(std::int16_t, std::int16_t)> tastoGiu;
+    std::function<void(std::int16_t, std::int16_t)> tastoSu;
+
+  private:
+    static LRESULT CALLBACK ProceduraCasella(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK ProceduraRiquadro(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK ProceduraLeggero(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
+    // The box's own context menu, in Italian whatever the system's language.
+    void MenuContestuale(LPARAM punto);
+
+    WNDPROC originale_ = nullptr;
+    ATOM atomo_ = 0;
+};

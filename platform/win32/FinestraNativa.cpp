@@ -1,0 +1,358 @@
+#include "FinestraNativa.h"
+
+#include "ControlloNativo.h"
+#include "Errore.h"
+#include "Figura.h"
+#include "Gestore.h"
+#include "Twips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr DWORD Stile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+ATOM atomoClasse = 0;
+
+} // namespace
+
+void Finestra::Nativa::Registra() {
+    WNDCLASSEXW classe{};
+    classe.cbSize = sizeof(classe);
+    classe.lpfnWndProc = Procedura;
+    classe.hInstance = GetModuleHandleW(nullptr);
+    classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    classe.lpszClassName = Classe;
+    atomoClasse = RegisterClassExW(&classe);
+    if (!atomoClasse)
+        ErroreFatale("cannot register the window class");
+}
+
+Finestra::Nativa *Finestra::Nativa::Di(HWND hwnd) {
+    HWND radice = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+    if (!radice || GetClassWord(radice, GCW_ATOM) != atomoClasse)
+        return nullptr;
+    return reinterpret_cast<Nativa *>(GetWindowLongPtrW(radice, GWLP_USERDATA));
+}
+
+std::vector<Finestra::Nativa *> &Finestra::Nativa::Aperte() {
+    static std::vector<Nativa *> aperte;
+    return aperte;
+}
+
+Finestra::Nativa::Nativa(Finestra &proprietaria, int larghezzaTwips, int altezzaTwips,
+                         Immagine iconaFinestra)
+    : finestra(proprietaria), larghezza(larghezzaTwips), altezza(altezzaTwips),
+      icona(iconaFinestra), colore(GetSysColor(COLOR_BTNFACE)) {
+    // An empty title, as designed; the size is set once the DPI is known.
+    CreateWindowExW(0, Classe, L"", Stile, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    if (!hwnd)
+        ErroreFatale("cannot create a window");
+    Aperte().push_back(this);
+    dpi = GetDpiForWindow(hwnd);
+    Disponi();
+}
+
+Finestra::Nativa::~Nativa() {
+    if (hwnd) {
+        // Destroyed by its owner: the window must not delete the Finestra again.
+        HWND vecchia = hwnd;
+        SetWindowLongPtrW(vecchia, GWLP_USERDATA, 0);
+        for (auto &c : controlli)
+            c->TogliNome();
+        hwnd = nullptr;
+        DestroyWindow(vecchia);
+        std::erase(Aperte(), this);
+    }
+    Rilascia();
+}
+
+void Finestra::Nativa::Rilascia() {
+    for (auto &[chiave, font] : font_)
+        DeleteObject(font);
+    font_.clear();
+    for (auto &[chiave, bitmap] : bitmap_)
+        DeleteObject(bitmap);
+    bitmap_.clear();
+    if (iconaGrande_)
+        DestroyIcon(iconaGrande_);
+    if (iconaPiccola_)
+        DestroyIcon(iconaPiccola_);
+    if (puntatore)
+        DestroyCursor(puntatore);
+    iconaGrande_ = iconaPiccola_ = nullptr;
+    puntatore = nullptr;
+}
+
+Controllo::Nativo *Finestra::Nativa::Cerca(std::string_view nome) const {
+    const auto trovato = std::find_if(controlli.begin(), controlli.end(),
+                                      [nome](const auto &c) { return c->nome == nome; });
+    return trovato == controlli.end() ? nullptr : trovato->get();
+}
+
+Controllo::Nativo *Finestra::Nativa::DiFinestra(HWND h) const {
+    const auto trovato = std::find_if(controlli.begin(), controlli.end(),
+                                      [h](const auto &c) { return c->hwnd == h; });
+    return trovato == controlli.end() ? nullptr : trovato->get();
+}
+
+int Finestra::Nativa::Scala(int pixel96) const {
+    return MulDiv(pixel96, static_cast<int>(dpi), 96);
+}
+
+HFONT Finestra::Nativa::Font(const Carattere &carattere) {
+    std::wstring famiglia;
+    double punti = carattere.punti;
+    if (carattere.famiglia) {
+        famiglia.assign(carattere.famiglia, carattere.famiglia + std::strlen(carattere.famiglia));
+    } else {
+        // The window's own font: the desktop's sans serif, bold, 8.25 points.
+        NONCLIENTMETRICSW metriche{};
+        metriche.cbSize = sizeof(metriche);
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metriche), &metriche, 0, dpi);
+        famiglia = metriche.lfMessageFont.lfFaceName;
+        punti = 8.25;
+    }
+    const auto chiave = std::make_pair(std::string(famiglia.begin(), famiglia.end()), punti);
+    if (const auto trovato = font_.find(chiave); trovato != font_.end())
+        return trovato->second;
+    LOGFONTW lf{};
+    lf.lfHeight = -static_cast<LONG>(std::lround(punti * dpi / 72.0));
+    lf.lfWeight = FW_BOLD;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfQuality = DEFAULT_QUALITY;
+    famiglia.copy(lf.lfFaceName, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&lf);
+    if (!font)
+        ErroreFatale("cannot make a font");
+    font_.emplace(chiave, font);
+    return font;
+}
+
+HBITMAP Finestra::Nativa::Bitmap(Immagine immagine, int l, int a, bool spenta) {
+    const auto chiave = std::make_tuple(immagine, l, a, spenta);
+    if (const auto trovato = bitmap_.find(chiave); trovato != bitmap_.end())
+        return trovato->second;
+    const Figura scalata = Figura::Di(immagine).Scalata(l, a);
+    HBITMAP bitmap = spenta ? scalata.Spenta().Bitmap() : scalata.Bitmap();
+    bitmap_.emplace(chiave, bitmap);
+    return bitmap;
+}
+
+void Finestra::Nativa::Disponi() {
+    // Fonts and pictures of the old DPI go once the controls hold the new ones.
+    auto vecchiFont = std::move(font_);
+    auto vecchieBitmap = std::move(bitmap_);
+    font_.clear();
+    bitmap_.clear();
+    HICON vecchiaGrande = iconaGrande_, vecchiaPiccola = iconaPiccola_;
+    HCURSOR vecchioPuntatore = puntatore;
+
+    const Figura &figura = Figura::Di(icona);
+    const int grande = GetSystemMetricsForDpi(SM_CXICON, dpi);
+    const int piccola = GetSystemMetricsForDpi(SM_CXSMICON, dpi);
+    iconaGrande_ = figura.Scalata(grande, grande).Icona(false);
+    iconaPiccola_ = figura.Scalata(piccola, piccola).Icona(false);
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconaGrande_));
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(iconaPiccola_));
+    const Figura &freccia = Figura::Di(Immagine::CursoreFreccia);
+    puntatore = freccia.Scalata(Scala(freccia.Larghezza()), Scala(freccia.Altezza())).Icona(true);
+
+    for (auto &controllo : controlli)
+        controllo->Disponi();
+    Dimensiona();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+
+    for (auto &[chiave, font] : vecchiFont)
+        DeleteObject(font);
+    for (auto &[chiave, bitmap] : vecchieBitmap)
+        DeleteObject(bitmap);
+    if (vecchiaGrande)
+        DestroyIcon(vecchiaGrande);
+    if (vecchiaPiccola)
+        DestroyIcon(vecchiaPiccola);
+    if (vecchioPuntatore)
+        DestroyCursor(vecchioPuntatore);
+}
+
+void Finestra::Nativa::Dimensiona() {
+    const int l = Twips::Pixel(larghezza, static_cast<int>(dpi));
+    const int a = Twips::Pixel(altezza, static_cast<int>(dpi));
+    RECT r{0, 0, l, a};
+    AdjustWindowRectExForDpi(&r, Stile, menu != nullptr, 0, dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps onto a second line is taller than the frame allowed for.
+    RECT area;
+    GetClientRect(hwnd, &area);
+    if (area.right != l || area.bottom != a)
+        SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left + l - area.right,
+                     r.bottom - r.top + a - area.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Finestra::Nativa::Tab(HWND da, bool indietro) {
+    const auto n = static_cast<std::ptrdiff_t>(ordineTab.size());
+    if (n == 0)
+        return;
+    std::ptrdiff_t i = std::find_if(ordineTab.begin(), ordineTab.end(),
+                                    [da](const Controllo::Nativo *c) { return c->hwnd == da; }) -
+                       ordineTab.begin();
+    if (i == n)
+        i = indietro ? 0 : n - 1; // from outside the chain: its first or last control
+    for (std::ptrdiff_t k = 1; k <= n; ++k) {
+        Controllo::Nativo *c =
+            ordineTab[static_cast<std::size_t>((i + (indietro ? -k : k) + n * 2) % n)];
+        if (c->PrendeFuoco() && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) {
+            SetFocus(c->hwnd);
+            // As the dialog manager does: a box reached by Tab has its text selected.
+            if (c->tipo == Tipo::Casella)
+                SendMessageW(c->hwnd, EM_SETSEL, 0, -1);
+            return;
+        }
+    }
+}
+
+bool Finestra::Nativa::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
+                                            LRESULT &esito) {
+    switch (messaggio) {
+    case WM_ERASEBKGND:
+        esito = 1; // all painted in WM_PAINT, with no flicker
+        return true;
+    case WM_PAINT:
+        Dipingi(contenitore);
+        esito = 0;
+        return true;
+    case WM_COMMAND:
+        // An owner-drawn button reports the second click of a double click on its own.
+        if (l && (HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED)) {
+            if (Controllo::Nativo *c = DiFinestra(reinterpret_cast<HWND>(l)))
+                Gestore::Chiama(c->clic);
+            esito = 0;
+            return true;
+        }
+        return false;
+    case WM_DRAWITEM: {
+        const auto &voce = *reinterpret_cast<const DRAWITEMSTRUCT *>(l);
+        if (Controllo::Nativo *c = DiFinestra(voce.hwndItem)) {
+            c->DisegnaPulsante(voce);
+            esito = TRUE;
+            return true;
+        }
+        return false;
+    }
+    case WM_SETCURSOR: {
+        // Over a button the pointer is the design's arrow.
+        const Controllo::Nativo *c = DiFinestra(reinterpret_cast<HWND>(w));
+        if (c && c->tipo == Tipo::Pulsante && LOWORD(l) == HTCLIENT) {
+            SetCursor(puntatore);
+            esito = TRUE;
+            return true;
+        }
+        return false;
+    }
+    }
+    return false;
+}
+
+void Finestra::Nativa::Dipingi(HWND contenitore) {
+    PAINTSTRUCT ps;
+    HDC schermo = BeginPaint(contenitore, &ps);
+    RECT area;
+    GetClientRect(contenitore, &area);
+    HDC dc = CreateCompatibleDC(schermo);
+    HBITMAP tela = CreateCompatibleBitmap(schermo, std::max<LONG>(area.right, 1),
+                                          std::max<LONG>(area.bottom, 1));
+    HGDIOBJ vecchia = SelectObject(dc, tela);
+
+    const Controllo::Nativo *riquadro = contenitore == hwnd ? nullptr : DiFinestra(contenitore);
+    SetDCBrushColor(dc, riquadro ? GetSysColor(COLOR_BTNFACE) : colore);
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (riquadro) {
+        // The picture box's picture at its own size from the top-left corner, never stretched.
+        const Figura &figura = Figura::Di(*riquadro->immagine);
+        const int l = Scala(figura.Larghezza()), a = Scala(figura.Altezza());
+        HDC sorgente = CreateCompatibleDC(dc);
+        HGDIOBJ prima = SelectObject(sorgente, Bitmap(*riquadro->immagine, l, a, false));
+        BitBlt(dc, 0, 0, l, a, sorgente, 0, 0, SRCCOPY);
+        SelectObject(sorgente, prima);
+        DeleteDC(sorgente);
+    }
+    for (auto &c : controlli) {
+        if (c->Contenitore() != contenitore || !(GetWindowLongW(c->hwnd, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        if (c->Leggero())
+            c->Disegna(dc);
+        else // a child window paints itself: leave its place alone
+            ExcludeClipRect(schermo, c->rettangolo.left, c->rettangolo.top, c->rettangolo.right,
+                            c->rettangolo.bottom);
+    }
+    BitBlt(schermo, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(dc, vecchia);
+    DeleteObject(tela);
+    DeleteDC(dc);
+    EndPaint(contenitore, &ps);
+}
+
+LRESULT CALLBACK Finestra::Nativa::Procedura(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    if (messaggio == WM_NCCREATE) {
+        auto *nativa = static_cast<Nativa *>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams);
+        nativa->hwnd = h;
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(nativa));
+    }
+    auto *nativa = reinterpret_cast<Nativa *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    return nativa ? nativa->Messaggio(messaggio, w, l) : DefWindowProcW(h, messaggio, w, l);
+}
+
+LRESULT Finestra::Nativa::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {
+    LRESULT esito = 0;
+    if (MessaggioContenitore(hwnd, messaggio, w, l, esito))
+        return esito;
+    switch (messaggio) {
+    case WM_COMMAND:
+        // A command of the menu bar.
+        if (l == 0 && HIWORD(w) == 0 && LOWORD(w) >= 1 && LOWORD(w) <= comandi.size()) {
+            Gestore::Chiama(comandi[LOWORD(w) - 1]);
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE) {
+            HWND fuoco = GetFocus();
+            fuocoSalvato = fuoco && IsChild(hwnd, fuoco) ? fuoco : nullptr;
+        } else if (fuocoSalvato && IsWindow(fuocoSalvato) && IsWindowVisible(fuocoSalvato) &&
+                   IsWindowEnabled(fuocoSalvato)) {
+            // Back from a message box or another program: the focus returns where it was.
+            SetFocus(fuocoSalvato);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: {
+        dpi = HIWORD(w);
+        const RECT &proposta = *reinterpret_cast<const RECT *>(l);
+        SetWindowPos(hwnd, nullptr, proposta.left, proposta.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Disponi();
+        return 0;
+    }
+    case WM_DESTROY:
+        for (auto &c : controlli)
+            c->TogliNome();
+        return 0;
+    case WM_NCDESTROY: {
+        std::erase(Aperte(), this);
+        hwnd = nullptr;
+        const bool ultima = Aperte().empty();
+        // Closed by the window system or by Chiudi: the Finestra goes with its window.
+        delete &finestra;
+        if (ultima)
+            PostQuitMessage(0);
+        return 0;
+    }
+    }
+    return DefWindowProcW(hwnd, messaggio, w, l);
+}
