@@ -55,8 +55,7 @@ std::filesystem::path Applicazione::Cartella() {
 }
 
 void Applicazione::Fine() {
+    // No handler runs from here on; the event loop ends at once and destroys every window.
     Gestore::fermo = true;
-    for (Finestra::Nativa *finestra : Finestra::Nativa::Aperte())
-        ShowWindow(finestra->hwnd, SW_HIDE);
     PostQuitMessage(0);
 }

@@ -74,9 +74,9 @@ void Finestra::Mostra() {
 }
 
 void Finestra::Chiudi() {
-    // Gone from the screen now; destroyed, and this Finestra deleted, once the running handler
-    // has returned to the event loop.
-    ShowWindow(nativa_->hwnd, SW_HIDE);
+    // Destroyed, and this Finestra deleted, once the running handler has returned to the event
+    // loop. It is not hidden first: under Wine with no window manager, hiding a window waits
+    // two seconds for a manager to withdraw it.
     PostMessageW(nativa_->hwnd, WM_CLOSE, 0, 0);
 }
 

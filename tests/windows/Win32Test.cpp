@@ -1,0 +1,297 @@
+// The Win32 backend under Wine with no display: pictures, keys reaching an answer box, the tab
+// order, activation and focus, message boxes, closing and ending. Each case posts what the
+// window system would queue, then runs the program's own event loop over it.
+#include "Applicazione.h"
+#include "ControlloNativo.h"
+#include "Figura.h"
+#include "Finestra.h"
+#include "FinestraNativa.h"
+#include "Gestore.h"
+#include "Messaggio.h"
+#include "Twips.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The toolkit, made once for the whole run as the program makes it.
+Applicazione &Toolkit() {
+    static int argc = 1;
+    static char nome[] = "Win32Test";
+    static char *argv[] = {nome, nullptr};
+    static Applicazione applicazione(argc, argv);
+    return applicazione;
+}
+
+class Win32Test : public testing::Test {
+  protected:
+    void SetUp() override {
+        Toolkit();
+        Gestore::fermo = false; // a case that ended the program does not end the next one's
+    }
+};
+
+std::uint32_t PixelDi(HBITMAP bitmap, int x, int y) {
+    BITMAP b{};
+    GetObjectW(bitmap, sizeof(b), &b);
+    return static_cast<const std::uint32_t *>(b.bmBits)[y * b.bmWidth + x];
+}
+
+// A small window in the forms' way: a label, three boxes, a picture button, a picture box with
+// a lamb, and a menu whose one command runs `comando`.
+struct Prova : Finestra {
+    explicit Prova(bool *eliminata = nullptr)
+        : Finestra(4500, 3000, Immagine::IconaSorriso, "prova"), eliminata_(eliminata) {
+        // clang-format off
+        Costruisci({
+            {Tipo::Etichetta, "Label1", -1, 0, 0, 900, 300, "Esatti", {"Arial", 12}, {}, nullptr, nullptr},
+            {Tipo::Casella, "Text1", 0, 120, 600, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, nullptr},
+            {Tipo::Casella, "Text1", 1, 120, 1200, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, nullptr},
+            {Tipo::Casella, "Text1", 2, 120, 1800, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, nullptr},
+            {Tipo::Pulsante, "BtFuori", -1, 1200, 600, 1095, 975, "", {"Arial", 24}, Immagine::SimboloFuori, nullptr, nullptr},
+            {Tipo::Riquadro, "Picture1", -1, 2400, 600, 1500, 1500, "", {nullptr, 0}, Immagine::PratoRecinto, nullptr, nullptr},
+            {Tipo::Immagine, "Image1", 0, 0, 0, 735, 735, "", {nullptr, 0}, Immagine::PecoraDentro, "Picture1", nullptr},
+        }, {"Label1", "Text1(0)", "Text1(1)", "BtFuori", "Picture1", "Text1(2)"});
+        // clang-format on
+        AggiungiComando("mnuProva", "Prova", [this] { comando(); });
+    }
+    ~Prova() override {
+        if (eliminata_)
+            *eliminata_ = true;
+    }
+    HWND Hwnd() const { return Nativa_().hwnd; }
+    HWND Di(const char *nome, int indice = -1) const { return Trova(nome, indice).Nativo_()->hwnd; }
+    // Queues a choice of the menu's command.
+    void Comando() const { PostMessageW(Hwnd(), WM_COMMAND, 1, 0); }
+
+    std::function<void()> comando = [] {};
+    bool *eliminata_;
+};
+
+// Runs the event loop over everything queued so far; it deletes the windows still open.
+void Esegui() {
+    PostQuitMessage(0);
+    Toolkit().Esegui();
+}
+
+} // namespace
+
+TEST_F(Win32Test, PicturesDecodeWithTheirSizesMaskAndHotSpot) {
+    struct Caso {
+        Immagine immagine;
+        int larghezza, altezza;
+        bool trasparenteInAngolo;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {Immagine::FacciaSi, 32, 32, true},
+             {Immagine::CursoreFreccia, 32, 32, true},
+             {Immagine::SimboloDentro, 83, 80, false},
+             {Immagine::PratoRecinto, 419, 306, false},
+             {Immagine::PecoraDentro, 256, 231, false},
+         }) {
+        SCOPED_TRACE(static_cast<int>(caso.immagine));
+        const Figura &figura = Figura::Di(caso.immagine);
+        EXPECT_EQ(figura.Larghezza(), caso.larghezza);
+        EXPECT_EQ(figura.Altezza(), caso.altezza);
+        HBITMAP bitmap = figura.Bitmap();
+        EXPECT_EQ(PixelDi(bitmap, 0, 0) >> 24, caso.trasparenteInAngolo ? 0u : 255u);
+        EXPECT_EQ(PixelDi(bitmap, caso.larghezza / 2, caso.altezza / 2) >> 24, 255u);
+        DeleteObject(bitmap);
+    }
+    // The pointer clicks at the arrow's tip, also when drawn twice as large.
+    for (int scala : {1, 2}) {
+        HICON puntatore =
+            Figura::Di(Immagine::CursoreFreccia).Scalata(32 * scala, 32 * scala).Icona(true);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(puntatore, &info));
+        EXPECT_FALSE(info.fIcon);
+        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(Immagini::PuntaX * scala));
+        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(Immagini::PuntaY * scala));
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyCursor(puntatore);
+    }
+}
+
+TEST_F(Win32Test, AStretchedLambKeepsItsGreenCornersAndADisabledPictureIsGrey) {
+    HBITMAP agnello = Figura::Di(Immagine::PecoraDentro).Scalata(49, 49).Bitmap();
+    const std::uint32_t angolo = PixelDi(agnello, 0, 0);
+    EXPECT_LT((angolo >> 16) & 0xFF, 40u); // red
+    EXPECT_GT((angolo >> 8) & 0xFF, 220u); // green
+    DeleteObject(agnello);
+    HBITMAP spenta = Figura::Di(Immagine::FacciaSi).Spenta().Bitmap();
+    const std::uint32_t faccia = PixelDi(spenta, 16, 8);
+    EXPECT_EQ(faccia & 0xFF, (faccia >> 8) & 0xFF);
+    EXPECT_EQ(faccia & 0xFF, (faccia >> 16) & 0xFF);
+    DeleteObject(spenta);
+}
+
+TEST_F(Win32Test, ClientAreaAndControlsComeFromTwipsBelowTheMenuBar) {
+    auto *finestra = new Prova;
+    const int dpi = static_cast<int>(GetDpiForWindow(finestra->Hwnd()));
+    RECT area{};
+    GetClientRect(finestra->Hwnd(), &area);
+    EXPECT_EQ(area.right, Twips::Pixel(4500, dpi));
+    EXPECT_EQ(area.bottom, Twips::Pixel(3000, dpi));
+    RECT casella{};
+    GetWindowRect(finestra->Di("Text1", 1), &casella);
+    MapWindowPoints(nullptr, finestra->Hwnd(), reinterpret_cast<POINT *>(&casella), 2);
+    EXPECT_EQ(casella.left, Twips::Pixel(120, dpi));
+    EXPECT_EQ(casella.top, Twips::Pixel(1200, dpi));
+    EXPECT_EQ(casella.right - casella.left, Twips::Pixel(615, dpi));
+    // The lamb lies in the picture box, placed from its inner area.
+    EXPECT_EQ(GetParent(finestra->Di("Image1", 0)), finestra->Di("Picture1"));
+    delete finestra;
+}
+
+TEST_F(Win32Test, EveryControlCarriesItsNameForOtherProcesses) {
+    auto *finestra = new Prova;
+    for (const auto &[nome, indice] : std::vector<std::pair<const char *, int>>{
+             {"Label1", -1}, {"Text1", 2}, {"BtFuori", -1}, {"Image1", 0}}) {
+        const auto atomo = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(
+            GetPropW(finestra->Di(nome, indice), Controllo::Nativo::Proprieta)));
+        wchar_t letto[32] = {};
+        GlobalGetAtomNameW(atomo, letto, 32);
+        const std::string atteso = NomeControllo(nome, indice);
+        EXPECT_EQ(std::wstring(letto), std::wstring(atteso.begin(), atteso.end()));
+    }
+    delete finestra;
+}
+
+TEST_F(Win32Test, KeysReachTheBoxDownBeforeTheCharacterUpAfterAHeldKeyGivesOneUp) {
+    auto *finestra = new Prova;
+    Controllo box = finestra->Trova("Text1", 1);
+    std::vector<std::string> eventi;
+    box.AlTastoGiu([&](std::int16_t indice, std::int16_t codice) {
+        eventi.push_back("giu " + std::to_string(indice) + " " + std::to_string(codice) + " [" +
+                         box.Testo() + "]");
+        box.ImpostaTesto(""); // as the game empties the box on every key-down
+    });
+    box.AlTastoSu([&](std::int16_t indice, std::int16_t codice) {
+        eventi.push_back("su " + std::to_string(indice) + " " + std::to_string(codice) + " [" +
+                         box.Testo() + "]");
+    });
+    // '7' pressed, repeated once while held, released: as the keyboard queues it.
+    const HWND h = finestra->Di("Text1", 1);
+    PostMessageW(h, WM_KEYDOWN, '7', 1);
+    PostMessageW(h, WM_CHAR, '7', 1);
+    PostMessageW(h, WM_KEYDOWN, '7', 1 | 1 << 30);
+    PostMessageW(h, WM_CHAR, '7', 1 | 1 << 30);
+    PostMessageW(h, WM_KEYUP, '7', static_cast<LPARAM>(1 | 3u << 30));
+    Esegui();
+    EXPECT_EQ(eventi,
+              (std::vector<std::string>{"giu 1 55 [Text1]", "giu 1 55 [7]", "su 1 55 [7]"}));
+}
+
+TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
+    struct Caso {
+        const char *da;
+        int indiceDa;
+        bool indietro;
+        const char *a;
+        int indiceA;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"Text1", 0, false, "BtFuori", -1},  // past the disabled box
+             {"Picture1", -1, false, "Text1", 0}, // past the hidden one, round to the start
+             {"Text1", 0, true, "Picture1", -1},  // backwards, round the end
+         }) {
+        SCOPED_TRACE(caso.da);
+        auto *finestra = new Prova;
+        finestra->Mostra();
+        finestra->Trova("Text1", 1).Abilita(false);
+        finestra->Trova("Text1", 2).Mostra(false);
+        SetFocus(finestra->Di(caso.da, caso.indiceDa));
+        BYTE tasti[256] = {};
+        GetKeyboardState(tasti);
+        tasti[VK_SHIFT] = caso.indietro ? 0x80 : 0;
+        SetKeyboardState(tasti);
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        HWND arrivo = nullptr;
+        finestra->comando = [&arrivo] { arrivo = GetFocus(); };
+        finestra->Comando();
+        const HWND atteso = finestra->Di(caso.a, caso.indiceA);
+        Esegui();
+        tasti[VK_SHIFT] = 0;
+        SetKeyboardState(tasti);
+        EXPECT_EQ(arrivo, atteso);
+    }
+}
+
+TEST_F(Win32Test, ActivationIsRaisedOnceAndAMessageBoxHandsTheFocusBack) {
+    auto *finestra = new Prova;
+    int attivazioni = 0;
+    finestra->AllAttivazione([&attivazioni] { ++attivazioni; });
+    finestra->Mostra();
+    finestra->Mostra();
+    EXPECT_EQ(attivazioni, 1);
+    finestra->Trova("Text1", 2).DaiFuoco();
+    const HWND box = finestra->Di("Text1", 2);
+    ASSERT_EQ(GetFocus(), box);
+
+    // The box answers itself, once its buttons can be read: "No".
+    static std::wstring pulsanti;
+    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        HWND domanda = FindWindowW(L"#32770", L"Velmora");
+        if (!domanda)
+            return;
+        KillTimer(nullptr, timer);
+        wchar_t si[16] = {}, no[16] = {};
+        GetDlgItemTextW(domanda, IDYES, si, 16);
+        GetDlgItemTextW(domanda, IDNO, no, 16);
+        pulsanti = std::wstring(si) + L"/" + no;
+        PostMessageW(domanda, WM_COMMAND, IDNO, 0);
+    });
+    EXPECT_EQ(Messaggio::MsgBox(finestra, "Vuoi uscire dal programma?",
+                                Messaggio::Domanda | Messaggio::SiNo, "Velmora"),
+              Messaggio::No);
+    EXPECT_EQ(pulsanti, L"S\u00EC/No");
+    EXPECT_EQ(attivazioni, 1);
+    EXPECT_EQ(GetFocus(), box);
+
+    // Away to another window and back: the focus returns to the box that had it.
+    HWND altra = CreateWindowExW(0, L"STATIC", L"altra", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 200, 100, nullptr, nullptr, nullptr, nullptr);
+    SetActiveWindow(altra);
+    EXPECT_NE(GetFocus(), box);
+    SetActiveWindow(finestra->Hwnd());
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(attivazioni, 1);
+    DestroyWindow(altra);
+    delete finestra;
+}
+
+TEST_F(Win32Test, AWindowClosedByItsHandlerGoesAfterItAndTheLoopEndsWithTheLast) {
+    bool eliminata = false;
+    auto *finestra = new Prova(&eliminata);
+    bool viva = false;
+    finestra->comando = [&] {
+        finestra->Chiudi();
+        viva = !eliminata; // still there until the handler returns
+    };
+    finestra->Comando();
+    Toolkit().Esegui(); // no quit queued: it ends because the last window went
+    EXPECT_TRUE(viva);
+    EXPECT_TRUE(eliminata);
+}
+
+TEST_F(Win32Test, AfterFineNoFurtherHandlerRuns) {
+    bool eliminata = false;
+    auto *finestra = new Prova(&eliminata);
+    int comandi = 0;
+    finestra->comando = [&comandi] {
+        ++comandi;
+        Applicazione::Fine();
+    };
+    finestra->Comando();
+    finestra->Comando(); // queued before the end: never handled
+    EXPECT_EQ(Toolkit().Esegui(), 0);
+    EXPECT_EQ(comandi, 1);
+    EXPECT_TRUE(eliminata);
+}

@@ -1,0 +1,13 @@
+#!/bin/bash
+# Builds the Windows release velmora-<version>-win64.zip (velmora.exe and its "suoni" folder),
+# cross-compiled with Debian's MinGW-w64, and prints its path.
+#   tools/windows.sh [build folder, build-win by default]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+velmora_install_deps
+cartella=${1:-build-win}
+cmake -S . -B "$cartella" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$cartella" -j2 --target velmora_zip
+ls -t "$PWD/$cartella"/velmora-*-win64.zip | head -n 1
