@@ -224,7 +224,49 @@ TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
     }
 }
 
-TEST_F(Win32Test, ActivationIsRaisedOnceAndAMessageBoxHandsTheFocusBack) {
+// What the message box showed, and which of its buttons the timer below pressed.
+std::wstring pulsantiLetti;
+int pulsanteDaPremere = 0;
+
+// Answers the program's message box as soon as it is open, reading its buttons' captions first.
+void CALLBACK Rispondi(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindWindowW(L"#32770", L"Velmora");
+    if (!box)
+        return;
+    KillTimer(nullptr, timer);
+    pulsantiLetti.clear();
+    for (int id : {IDOK, IDYES, IDNO}) {
+        wchar_t testo[16] = {};
+        if (GetDlgItemTextW(box, id, testo, 16))
+            pulsantiLetti += std::wstring(pulsantiLetti.empty() ? L"" : L"/") + testo;
+    }
+    PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(pulsanteDaPremere), 0);
+}
+
+TEST_F(Win32Test, MessageBoxesHaveItalianButtonsAndAnswerWithTheirValues) {
+    struct Caso {
+        int stile;
+        int premuto;
+        const wchar_t *pulsanti;
+        int risposta;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {Messaggio::Domanda | Messaggio::SiNo, IDYES, L"S\u00EC/No", Messaggio::Si},
+             {Messaggio::Domanda | Messaggio::SiNo, IDNO, L"S\u00EC/No", Messaggio::No},
+             {Messaggio::Informazione | Messaggio::SoloOk, IDOK, L"OK", Messaggio::Ok},
+         }) {
+        auto *finestra = new Prova;
+        finestra->Mostra();
+        pulsanteDaPremere = caso.premuto;
+        SetTimer(nullptr, 0, 10, Rispondi);
+        EXPECT_EQ(Messaggio::MsgBox(finestra, "Vuoi uscire dal programma?", caso.stile, "Velmora"),
+                  caso.risposta);
+        EXPECT_EQ(pulsantiLetti, caso.pulsanti);
+        delete finestra;
+    }
+}
+
+TEST_F(Win32Test, ActivationIsRaisedOnceAndTheFocusComesBackToTheBoxThatHadIt) {
     auto *finestra = new Prova;
     int attivazioni = 0;
     finestra->AllAttivazione([&attivazioni] { ++attivazioni; });
@@ -235,27 +277,12 @@ TEST_F(Win32Test, ActivationIsRaisedOnceAndAMessageBoxHandsTheFocusBack) {
     const HWND box = finestra->Di("Text1", 2);
     ASSERT_EQ(GetFocus(), box);
 
-    // The box answers itself, once its buttons can be read: "No".
-    static std::wstring pulsanti;
-    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
-        HWND domanda = FindWindowW(L"#32770", L"Velmora");
-        if (!domanda)
-            return;
-        KillTimer(nullptr, timer);
-        wchar_t si[16] = {}, no[16] = {};
-        GetDlgItemTextW(domanda, IDYES, si, 16);
-        GetDlgItemTextW(domanda, IDNO, no, 16);
-        pulsanti = std::wstring(si) + L"/" + no;
-        PostMessageW(domanda, WM_COMMAND, IDNO, 0);
-    });
-    EXPECT_EQ(Messaggio::MsgBox(finestra, "Vuoi uscire dal programma?",
-                                Messaggio::Domanda | Messaggio::SiNo, "Velmora"),
-              Messaggio::No);
-    EXPECT_EQ(pulsanti, L"S\u00EC/No");
-    EXPECT_EQ(attivazioni, 1);
+    // Back from a message box.
+    pulsanteDaPremere = IDNO;
+    SetTimer(nullptr, 0, 10, Rispondi);
+    Messaggio::MsgBox(finestra, "?", Messaggio::Domanda | Messaggio::SiNo, "Velmora");
     EXPECT_EQ(GetFocus(), box);
-
-    // Away to another window and back: the focus returns to the box that had it.
+    // Away to another window and back.
     HWND altra = CreateWindowExW(0, L"STATIC", L"altra", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                  200, 100, nullptr, nullptr, nullptr, nullptr);
     SetActiveWindow(altra);
@@ -264,6 +291,20 @@ TEST_F(Win32Test, ActivationIsRaisedOnceAndAMessageBoxHandsTheFocusBack) {
     EXPECT_EQ(GetFocus(), box);
     EXPECT_EQ(attivazioni, 1);
     DestroyWindow(altra);
+    delete finestra;
+}
+
+TEST_F(Win32Test, OverAButtonThePointerIsTheDesignsArrow) {
+    auto *finestra = new Prova;
+    for (const auto &[nome, freccia] :
+         std::vector<std::pair<const char *, bool>>{{"BtFuori", true}, {"Picture1", false}}) {
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        const LRESULT fatto = SendMessageW(finestra->Hwnd(), WM_SETCURSOR,
+                                           reinterpret_cast<WPARAM>(finestra->Di(nome)),
+                                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(fatto != 0, freccia) << nome;
+        EXPECT_EQ(GetCursor() == finestra->Nativa_().puntatore, freccia) << nome;
+    }
     delete finestra;
 }
 
