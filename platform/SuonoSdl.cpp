@@ -232,8 +232,12 @@ std::unique_ptr<UscitaAudio> SuonoSdl::ApriDispositivo() {
 }
 
 SuonoSdl::SuonoSdl(Apertura apri)
-    : stato_(std::make_shared<Stato>()),
-      lavoratore_([stato = stato_, apri = std::move(apri)] { Lavora(stato, apri); }) {}
+    : stato_(std::make_shared<Stato>()), lavoratore_([stato = stato_, apri = std::move(apri)] {
+          Lavora(stato, apri);
+          // SDL keeps an error buffer for each thread that calls it; a thread it did not start
+          // must hand that back itself before it ends.
+          SDL_TLSCleanup();
+      }) {}
 
 SuonoSdl::~SuonoSdl() {
     bool aperto = false;
