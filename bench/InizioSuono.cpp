@@ -37,10 +37,12 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 
 std::atomic<bool> inAttesa{false};
+std::atomic<std::size_t> campioniLetti{0};
 std::atomic<Orologio::rep> primoSuono{0};
 
 // Marks the time of the first non-zero sample in each block read while a cue is awaited.
 void Esamina(const std::int16_t *campioni, std::size_t quanti) {
+    campioniLetti += quanti;
     if (!inAttesa.load())
         return;
     for (std::size_t i = 0; i < quanti; ++i)
@@ -126,8 +128,12 @@ int main(int argc, char *argv[]) {
     double primo = 0;
     {
         VELMORA_CANDIDATO servizio;
-        // The first cue of a game comes a second or more after the start.
+        // The first cue of a game comes a second or more after the start; and the reader must be
+        // taking the device's output as it comes, not still starting.
         std::this_thread::sleep_for(std::chrono::seconds(1));
+        const auto letti = campioniLetti.load();
+        while (campioniLetti.load() < letti + UscitaAudio::Frequenza / 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         primo = Misura(servizio, VELMORA_CARTELLA_SUONI "/si1.wav");
         for (int i = 0; i < quanti; ++i) {
             servizio.Suona("/nonexistent.wav");
