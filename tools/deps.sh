@@ -15,7 +15,7 @@ VELMORA_PACKAGES=(
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
     binutils-mingw-w64-i686 desktop-file-utils appstream python3-pil
     dpkg-dev file lintian debootstrap
-    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64 unzip
 )
 
 velmora_install_deps() {

@@ -458,15 +458,11 @@ class Giocatore:
             self.processo.wait()
 
 
-def main():
-    argomenti = argparse.ArgumentParser()
-    argomenti.add_argument("--programma", required=True)
-    argomenti.add_argument("--schermate", required=True)
-    argomenti.add_argument("--cartella", required=True)
-    opzioni = argomenti.parse_args()
-    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
+def gioca_e_riferisci(giocatore, gioca):
+    """Runs `gioca()`; on a failure prints it with what the screen showed. Returns the exit
+    status; the program is stopped either way."""
     try:
-        giocatore.gioca()
+        gioca()
         return 0
     except Exception as errore:
         print(f"FAILED: {errore}")
@@ -476,6 +472,16 @@ def main():
         return 1
     finally:
         giocatore.chiudi()
+
+
+def main():
+    argomenti = argparse.ArgumentParser()
+    argomenti.add_argument("--programma", required=True)
+    argomenti.add_argument("--schermate", required=True)
+    argomenti.add_argument("--cartella", required=True)
+    opzioni = argomenti.parse_args()
+    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
+    return gioca_e_riferisci(giocatore, giocatore.gioca)
 
 
 if __name__ == "__main__":

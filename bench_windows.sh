@@ -1,0 +1,64 @@
+#!/bin/bash
+# Measures the Windows release under Wine on this machine: start-up from the program's start to
+# its first frame, velmora.exe as unpacked from the release zip against a bare Win32 window
+# (bench/FinestraNudaWin32.cpp) under the same Wine in the same run, each figure's min, median
+# and max over VELMORA_BENCH_RUNS runs (10 by default), alternating the two; and the zip's size.
+# Both run in one throwaway prefix whose wine server and services are up before the first run,
+# as Windows' own are on a user's machine. Own Xvfb, no window manager. Not a test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+velmora_install_deps
+if [ -z "${VELMORA_E2E:-}" ]; then
+    exec /usr/bin/python3 tests/e2e/scrivania.py --senza-wm --schermo 1280x1024x24 -- "$0" "$@"
+fi
+RUNS=${VELMORA_BENCH_RUNS:-10}
+
+zip=$(tools/windows.sh build-bench-win | tail -n 1)
+cmake -S . -B build-bench-win -DVELMORA_BENCH=ON >/dev/null
+cmake --build build-bench-win -j"$(nproc)" --target finestra_nuda_win32 >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" --target misura_avvio >/dev/null
+misura=$PWD/build-bench/bench/misura_avvio
+nuda=$PWD/build-bench-win/bench/finestra_nuda_win32.exe
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefisso
+trap 'wineserver --kill 2>/dev/null || true; wineserver --wait 2>/dev/null || true; rm -rf "$work"' EXIT
+tools/wine.sh --prepara
+# The prefix's server came up headless; this desktop's comes up before the first run.
+wineserver --kill
+wineserver --wait
+wineserver --persistent
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+mkdir "$work/velmora"
+(cd "$work/velmora" && unzip -q "$zip")
+
+stats() { sort -g | awk '{v[NR]=$1} END {printf "%.2f %.2f %.2f", v[1], (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[NR]}'; }
+median() { stats | awk '{print $2}'; }
+row() { printf '%-44s %10s %10s %10s   %s\n' "$@"; }
+
+# Starts a Windows program through misura_avvio from `cartella`; sets map, frame, pid, win.
+launch() {
+    local cartella=$1
+    shift
+    read -r map frame pid win < <(cd "$cartella" && "$misura" /usr/bin/wine "$@" 2>>"$work/programs.log")
+}
+stop() {
+    kill "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+}
+
+for i in $(seq "$RUNS"); do
+    launch "$work/velmora" ./velmora.exe; echo "$frame" >>"$work/v_frame"; echo "$map" >>"$work/v_map"; stop
+    launch "$work" "$nuda" 640 430; echo "$frame" >>"$work/f_frame"; echo "$map" >>"$work/f_map"; stop
+done
+
+row "figure" "min" "median" "max" "unit"
+row "start to window mapped: velmora.exe" $(stats <"$work/v_map") ms
+row "start to first frame: velmora.exe" $(stats <"$work/v_frame") ms
+row "start to window mapped: bare Win32 window" $(stats <"$work/f_map") ms
+row "start to first frame: bare Win32 window" $(stats <"$work/f_frame") ms
+ratio=$(awk -v a="$(median <"$work/v_frame")" -v b="$(median <"$work/f_frame")" 'BEGIN {printf "%.2f", a / b}')
+row "first frame, velmora.exe / bare window" "" "$ratio" "" "x (goal <= 1.25)"
+row "$(basename "$zip")" "" "$(stat -c %s "$zip")" "" bytes

@@ -1,0 +1,166 @@
+// Reads, from outside, what a program's windows show, for the Windows end-to-end player: the
+// player writes a line, the probe answers with one line of JSON describing every shown
+// top-level window of the processes whose program file has the name given on the command line,
+// and their child windows. It only looks; input comes from the X server, as a user's would.
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring programma;
+
+std::string Utf8(const std::wstring &testo) {
+    if (testo.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string uscita(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), uscita.data(), n,
+                        nullptr, nullptr);
+    return uscita;
+}
+
+std::string Json(const std::wstring &testo) {
+    std::string uscita = "\"";
+    for (const char c : Utf8(testo)) {
+        if (c == '"' || c == '\\') {
+            uscita += '\\';
+            uscita += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char codice[8];
+            std::snprintf(codice, sizeof codice, "\\u%04x", c);
+            uscita += codice;
+        } else {
+            uscita += c;
+        }
+    }
+    return uscita + "\"";
+}
+
+std::string Json(const RECT &r) {
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + "]";
+}
+
+const char *Booleano(bool vero) {
+    return vero ? "true" : "false";
+}
+
+// The text a window shows, asked of the window itself: an edit box's own text is not its caption.
+std::wstring Testo(HWND finestra) {
+    DWORD_PTR lunghezza = 0;
+    if (!SendMessageTimeoutW(finestra, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &lunghezza))
+        return L"";
+    std::wstring testo(lunghezza + 1, L'\0');
+    DWORD_PTR letti = 0;
+    SendMessageTimeoutW(finestra, WM_GETTEXT, testo.size(), reinterpret_cast<LPARAM>(testo.data()),
+                        SMTO_ABORTIFHUNG, 2000, &letti);
+    testo.resize(letti);
+    return testo;
+}
+
+std::wstring Classe(HWND finestra) {
+    wchar_t nome[256] = L"";
+    GetClassNameW(finestra, nome, 256);
+    return nome;
+}
+
+// The name the program gave the window, a global atom in its "VelmoraNome" property.
+std::wstring Nome(HWND finestra) {
+    const auto atomo =
+        static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(finestra, L"VelmoraNome")));
+    wchar_t nome[256] = L"";
+    if (atomo)
+        GlobalGetAtomNameW(atomo, nome, 256);
+    return nome;
+}
+
+std::wstring FileDelProcesso(DWORD processo) {
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processo);
+    if (!h)
+        return L"";
+    wchar_t percorso[MAX_PATH] = L"";
+    DWORD n = MAX_PATH;
+    if (!QueryFullProcessImageNameW(h, 0, percorso, &n))
+        n = 0;
+    CloseHandle(h);
+    std::wstring file(percorso, n);
+    return file.substr(file.find_last_of(L"\\/") + 1);
+}
+
+std::string Figlio(HWND figlio, HWND fuoco) {
+    RECT r{};
+    GetWindowRect(figlio, &r);
+    return "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(figlio)) +
+           ",\"classe\":" + Json(Classe(figlio)) + ",\"nome\":" + Json(Nome(figlio)) +
+           ",\"id\":" + std::to_string(GetDlgCtrlID(figlio)) + ",\"testo\":" + Json(Testo(figlio)) +
+           ",\"visibile\":" + Booleano(IsWindowVisible(figlio)) +
+           ",\"abilitato\":" + Booleano(IsWindowEnabled(figlio)) +
+           ",\"fuoco\":" + Booleano(figlio == fuoco) + ",\"rett\":" + Json(r) + "}";
+}
+
+std::string Finestra(HWND finestra) {
+    DWORD processo = 0;
+    const DWORD thread = GetWindowThreadProcessId(finestra, &processo);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread, &info);
+    RECT r{}, cliente{};
+    GetWindowRect(finestra, &r);
+    GetClientRect(finestra, &cliente);
+    MapWindowPoints(finestra, nullptr, reinterpret_cast<POINT *>(&cliente), 2);
+    std::vector<HWND> figli;
+    EnumChildWindows(
+        finestra,
+        [](HWND figlio, LPARAM elenco) {
+            reinterpret_cast<std::vector<HWND> *>(elenco)->push_back(figlio);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&figli));
+    std::string uscita = "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(finestra)) +
+                         ",\"classe\":" + Json(Classe(finestra)) +
+                         ",\"titolo\":" + Json(Testo(finestra)) +
+                         ",\"nome\":" + Json(Nome(finestra)) +
+                         ",\"abilitata\":" + Booleano(IsWindowEnabled(finestra)) +
+                         ",\"attiva\":" + Booleano(info.hwndActive == finestra) +
+                         ",\"primo_piano\":" + Booleano(GetForegroundWindow() == finestra) +
+                         ",\"rett\":" + Json(r) + ",\"cliente\":" + Json(cliente) + ",\"figli\":[";
+    for (size_t i = 0; i < figli.size(); ++i)
+        uscita += (i ? "," : "") + Figlio(figli[i], info.hwndFocus);
+    return uscita + "]}";
+}
+
+BOOL CALLBACK Raccogli(HWND finestra, LPARAM elenco) {
+    DWORD processo = 0;
+    GetWindowThreadProcessId(finestra, &processo);
+    if (IsWindowVisible(finestra) &&
+        _wcsicmp(FileDelProcesso(processo).c_str(), programma.c_str()) == 0)
+        reinterpret_cast<std::vector<HWND> *>(elenco)->push_back(finestra);
+    return TRUE;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv) {
+    if (argc != 2) {
+        std::fputs("usage: sonda.exe <program file name>\n", stderr);
+        return 2;
+    }
+    programma = argv[1];
+    // Places in the screen's own pixels, as the X server that takes the clicks counts them.
+    SetProcessDPIAware();
+    std::string riga;
+    while (std::getline(std::cin, riga)) {
+        std::vector<HWND> finestre;
+        EnumWindows(Raccogli, reinterpret_cast<LPARAM>(&finestre));
+        std::string uscita = "[";
+        for (size_t i = 0; i < finestre.size(); ++i)
+            uscita += (i ? "," : "") + Finestra(finestre[i]);
+        std::cout << uscita << "]" << std::endl;
+    }
+    return 0;
+}
