@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the Windows side from scratch with the MinGW-w64 cross compiler, warnings as errors, and
 # runs its tests under Wine. The unit tests share one throwaway prefix and its wine server
-# (tools/wine.sh); the end-to-end runs bring up a desktop each, in a second prefix of their own.
-# Both prefixes and their servers go at the end.
+# (tools/wine.sh), the Win32 backend's tests one beside it with no display at all
+# (tests/windows/senza_schermo.sh); the end-to-end runs bring up a desktop each, in a prefix of
+# their own. The prefixes and their servers go at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-test-win}
@@ -13,7 +14,7 @@ cmake --build "$build" -j"$(nproc)"
 
 prefissi=$(mktemp -d)
 chiudi() {
-    for p in unita e2e; do
+    for p in unita unita-senza-schermo e2e; do
         WINEPREFIX=$prefissi/$p wineserver --kill 2>/dev/null || true
         WINEPREFIX=$prefissi/$p wineserver --wait 2>/dev/null || true
     done
