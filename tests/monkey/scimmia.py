@@ -52,6 +52,16 @@ def ammesso(modificatori, tasto):
     return not ("ctrl" in modificatori and tasto in ("BackSpace", "Delete"))
 
 
+# Pixels either side of a menu command's edge where a click is never sent.
+BORDO = 2
+
+
+def dentro(px, py, rettangolo, margine):
+    """Whether (px, py) lies in the rectangle grown by `margine` pixels on every side."""
+    x, y, w, h = rettangolo
+    return x - margine <= px < x + w + margine and y - margine <= py < y + h + margine
+
+
 class Scimmia:
     def __init__(self, giocatore, seme):
         self.giocatore = giocatore
@@ -77,10 +87,15 @@ class Scimmia:
         """One random event as xdotool arguments, and whether it may open a message box."""
         if self.caso.random() < PROPORZIONE_CLIC:
             x, y, w, h = self.barra if self.caso.random() < PROPORZIONE_MENU else self.finestra
-            px = x + self.caso.randrange(w)
-            py = y + self.caso.randrange(h)
-            apre = any(mx <= px < mx + mw and my <= py < my + mh
-                       for mx, my, mw, mh in self.con_messaggio)
+            while True:
+                px = x + self.caso.randrange(w)
+                py = y + self.caso.randrange(h)
+                # A click on a command's very edge may or may not reach it: such places are
+                # drawn again, so that whether a message box comes is known before the click.
+                if not any(dentro(px, py, r, BORDO) and not dentro(px, py, r, -BORDO)
+                           for r in self.con_messaggio):
+                    break
+            apre = any(dentro(px, py, r, 0) for r in self.con_messaggio)
             return ["mousemove", str(px), str(py), "click", "--delay", "10", "1"], apre
         while True:
             tasto = self.caso.choice(TASTI)
@@ -108,10 +123,7 @@ class Scimmia:
         """Answers every message box shown: the information OK, the exit question No."""
         g = self.giocatore
         if atteso:
-            try:
-                attendi("a message box after a click on the menu", g.messaggi, 1.0)
-            except Fallimento:
-                pass  # the click may have landed on a command's blank edge
+            attendi("a message box after a click on its menu command", g.messaggi)
         while True:
             aperti = g.messaggi()
             if not aperti:
@@ -159,7 +171,7 @@ class Scimmia:
         try:
             # Read until the program has handled what it was sent: a read may fall between two
             # handlers while the last events are still queued.
-            attendi("the round's invariants", rispettate, 3.0)
+            attendi("the round's invariants", rispettate)
         except Fallimento:
             raise Fallimento("the round breaks its invariants: " + "; ".join(ultime))
 
