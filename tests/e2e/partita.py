@@ -474,12 +474,19 @@ def gioca_e_riferisci(giocatore, gioca):
         giocatore.chiudi()
 
 
-def main():
+def opzioni_giocatore(*altre):
+    """The command line every player takes: the program, the screenshot folder and the
+    working folder, then `altre` as (name, add_argument's keywords) pairs."""
     argomenti = argparse.ArgumentParser()
-    argomenti.add_argument("--programma", required=True)
-    argomenti.add_argument("--schermate", required=True)
-    argomenti.add_argument("--cartella", required=True)
-    opzioni = argomenti.parse_args()
+    for nome in ("--programma", "--schermate", "--cartella"):
+        argomenti.add_argument(nome, required=True)
+    for nome, parole in altre:
+        argomenti.add_argument(nome, **parole)
+    return argomenti.parse_args()
+
+
+def main():
+    opzioni = opzioni_giocatore()
     giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
     return gioca_e_riferisci(giocatore, giocatore.gioca)
 

@@ -9,7 +9,6 @@ together: one open box or one enabled button, and the lambs shown inside and out
 than the rows shown.
 """
 
-import argparse
 import os
 import random
 import string
@@ -19,7 +18,8 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from partita import Atspi, Fallimento, Giocatore, attendi, discendenti, stati  # noqa: E402
+from partita import (Atspi, Fallimento, Giocatore, attendi, discendenti,  # noqa: E402
+                     opzioni_giocatore, stati)
 
 EVENTI = 10000
 LOTTO = 100
@@ -186,11 +186,7 @@ class Scimmia:
 
 
 def main():
-    argomenti = argparse.ArgumentParser()
-    argomenti.add_argument("--programma", required=True)
-    argomenti.add_argument("--schermate", required=True)
-    argomenti.add_argument("--cartella", required=True)
-    opzioni = argomenti.parse_args()
+    opzioni = opzioni_giocatore()
     seme = int(os.environ.get("VELMORA_MONKEY_SEED") or random.SystemRandom().randrange(2**32))
     print(f"monkey seed {seme} (set VELMORA_MONKEY_SEED={seme} to replay it)", flush=True)
     giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)

@@ -9,7 +9,6 @@ enabled, visible and focused flags and place on the screen.
                  [--dpi 96|192]
 """
 
-import argparse
 import json
 import os
 import re
@@ -252,13 +251,8 @@ class GiocatoreWine(partita.Giocatore):
 
 
 def main():
-    argomenti = argparse.ArgumentParser()
-    argomenti.add_argument("--programma", required=True)
-    argomenti.add_argument("--sonda", required=True)
-    argomenti.add_argument("--schermate", required=True)
-    argomenti.add_argument("--cartella", required=True)
-    argomenti.add_argument("--dpi", type=int, default=96)
-    opzioni = argomenti.parse_args()
+    opzioni = partita.opzioni_giocatore(("--sonda", {"required": True}),
+                                        ("--dpi", {"type": int, "default": 96}))
     giocatore = GiocatoreWine(opzioni.programma, opzioni.sonda, opzioni.schermate,
                               opzioni.cartella, opzioni.dpi)
     return partita.gioca_e_riferisci(
