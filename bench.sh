@@ -59,10 +59,7 @@ fine_impianto() {
     pulse=
 }
 
-# min median max of the numbers on standard input.
-stats() { sort -g | awk '{v[NR]=$1} END {printf "%.2f %.2f %.2f", v[1], (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[NR]}'; }
-median() { stats | awk '{print $2}'; }
-row() { printf '%-44s %10s %10s %10s   %s\n' "$@"; }
+source bench/tabella.sh
 
 # Starts a program through misura_avvio; sets map, frame, pid, win.
 launch() {
@@ -170,7 +167,6 @@ done
     awk -F, 'NR>1 && $1 !~ /_(mean|median|stddev|cv)"?$/ {gsub(/"/, "", $1); print $1, $3}' >"$work/model"
 
 col() { awk -v c="$1" '{print $c}' "$2"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
 echo
 echo "Velmora against the floor, $(date +%F), $(nproc) cores, $RUNS runs each"
 row "figure" "min" "median" "max" "goal"

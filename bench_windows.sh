@@ -34,9 +34,7 @@ wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 mkdir "$work/velmora"
 (cd "$work/velmora" && unzip -q "$zip")
 
-stats() { sort -g | awk '{v[NR]=$1} END {printf "%.2f %.2f %.2f", v[1], (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[NR]}'; }
-median() { stats | awk '{print $2}'; }
-row() { printf '%-44s %10s %10s %10s   %s\n' "$@"; }
+source bench/tabella.sh
 
 # Starts a Windows program through misura_avvio from `cartella`; sets map, frame, pid, win.
 launch() {
@@ -59,6 +57,6 @@ row "start to window mapped: velmora.exe" $(stats <"$work/v_map") ms
 row "start to first frame: velmora.exe" $(stats <"$work/v_frame") ms
 row "start to window mapped: bare Win32 window" $(stats <"$work/f_map") ms
 row "start to first frame: bare Win32 window" $(stats <"$work/f_frame") ms
-ratio=$(awk -v a="$(median <"$work/v_frame")" -v b="$(median <"$work/f_frame")" 'BEGIN {printf "%.2f", a / b}')
+ratio=$(ratio "$(median <"$work/v_frame")" "$(median <"$work/f_frame")")
 row "first frame, velmora.exe / bare window" "" "$ratio" "" "x (goal <= 1.25)"
 row "$(basename "$zip")" "" "$(stat -c %s "$zip")" "" bytes
