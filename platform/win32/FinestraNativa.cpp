@@ -16,6 +16,25 @@ constexpr DWORD Stile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
 
 ATOM atomoClasse = 0;
 
+// Frees the fonts, pictures, icons and pointer a window made for one DPI, and forgets them.
+template <typename Font, typename Bitmap>
+void Libera(Font &font, Bitmap &bitmap, HICON &grande, HICON &piccola, HCURSOR &puntatore) {
+    for (auto &[chiave, f] : font)
+        DeleteObject(f);
+    font.clear();
+    for (auto &[chiave, b] : bitmap)
+        DeleteObject(b);
+    bitmap.clear();
+    if (grande)
+        DestroyIcon(grande);
+    if (piccola)
+        DestroyIcon(piccola);
+    if (puntatore)
+        DestroyCursor(puntatore);
+    grande = piccola = nullptr;
+    puntatore = nullptr;
+}
+
 } // namespace
 
 void Finestra::Nativa::Registra() {
@@ -71,20 +90,7 @@ Finestra::Nativa::~Nativa() {
 }
 
 void Finestra::Nativa::Rilascia() {
-    for (auto &[chiave, font] : font_)
-        DeleteObject(font);
-    font_.clear();
-    for (auto &[chiave, bitmap] : bitmap_)
-        DeleteObject(bitmap);
-    bitmap_.clear();
-    if (iconaGrande_)
-        DestroyIcon(iconaGrande_);
-    if (iconaPiccola_)
-        DestroyIcon(iconaPiccola_);
-    if (puntatore)
-        DestroyCursor(puntatore);
-    iconaGrande_ = iconaPiccola_ = nullptr;
-    puntatore = nullptr;
+    Libera(font_, bitmap_, iconaGrande_, iconaPiccola_, puntatore);
 }
 
 Controllo::Nativo *Finestra::Nativa::Cerca(std::string_view nome) const {
@@ -166,16 +172,7 @@ void Finestra::Nativa::Disponi() {
     Dimensiona();
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 
-    for (auto &[chiave, font] : vecchiFont)
-        DeleteObject(font);
-    for (auto &[chiave, bitmap] : vecchieBitmap)
-        DeleteObject(bitmap);
-    if (vecchiaGrande)
-        DestroyIcon(vecchiaGrande);
-    if (vecchiaPiccola)
-        DestroyIcon(vecchiaPiccola);
-    if (vecchioPuntatore)
-        DestroyCursor(vecchioPuntatore);
+    Libera(vecchiFont, vecchieBitmap, vecchiaGrande, vecchiaPiccola, vecchioPuntatore);
 }
 
 void Finestra::Nativa::Dimensiona() {
