@@ -9,7 +9,7 @@
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
-#include "SuonoSdl.h"
+#include "SuonoDiSistema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,10 +96,10 @@ double Percentile(std::vector<double> v, double p) {
 // Plays rounds: three answers in four right, a wrong digit otherwise; moves and new rounds by
 // clicks, untimed.
 Misura Gioca(int tasti) {
-    SuonoSdl suono;
+    const auto suono = CreaSuonoDiSistema();
     GeneratoreCasuale generatore;
     generatore.Randomize(7);
-    ModuloColoriSuoni moduli([&generatore] { return generatore.Rnd(); }, suono,
+    ModuloColoriSuoni moduli([&generatore] { return generatore.Rnd(); }, *suono,
                              VELMORA_CARTELLA_PROGRAMMA);
     FormDentroFuori1 finestra([&generatore] { return generatore.Rnd(); }, moduli);
     finestra.Mostra();

@@ -10,13 +10,13 @@
 #include <thread>
 
 #ifdef VELMORA_CANDIDATO
-#include VELMORA_CANDIDATO_H
+#include "Candidato.h"
 #endif
 
 int main(int argc, char *argv[]) {
 #ifdef VELMORA_CANDIDATO
     std::thread([] {
-        auto servizio = std::make_unique<VELMORA_CANDIDATO>();
+        const auto servizio = CreaCandidato();
         servizio->Suona(VELMORA_CARTELLA_SUONI "/si1.wav");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         servizio->Suona("/nonexistent.wav");

@@ -3,8 +3,7 @@
 // samples are read where the device hands them on: from SDL's disk driver through a named pipe
 // ("disco"), or from the monitor of a PulseAudio sink ("pulse"). Prints "first_ms later_median_ms
 // later_max_ms".
-#include "UscitaAudio.h"
-#include VELMORA_CANDIDATO_H
+#include "Candidato.h"
 
 #include <dlfcn.h>
 #include <pulse/simple.h>
@@ -35,6 +34,7 @@ extern "C" std::size_t fwrite(const void *dati, std::size_t dimensione, std::siz
 namespace {
 
 using Orologio = std::chrono::steady_clock;
+constexpr int Frequenza = 44100;
 
 std::atomic<bool> inAttesa{false};
 std::atomic<std::size_t> campioniLetti{0};
@@ -67,7 +67,7 @@ void LeggiTubo(const std::string &tubo) {
 
 // Records the default sink's monitor in blocks of 64 frames, under 1.5 ms.
 void LeggiMonitor() {
-    const pa_sample_spec formato{PA_SAMPLE_S16NE, UscitaAudio::Frequenza, 1};
+    const pa_sample_spec formato{PA_SAMPLE_S16NE, Frequenza, 1};
     pa_buffer_attr attributi;
     std::memset(&attributi, 0xff, sizeof attributi);
     attributi.fragsize = 128;
@@ -127,20 +127,20 @@ int main(int argc, char *argv[]) {
     std::vector<double> dopo;
     double primo = 0;
     {
-        VELMORA_CANDIDATO servizio;
+        const auto servizio = CreaCandidato();
         // The first cue of a game comes a second or more after the start; and the reader must be
         // taking the device's output as it comes, not still starting.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const auto letti = campioniLetti.load();
-        while (campioniLetti.load() < letti + UscitaAudio::Frequenza / 10)
+        while (campioniLetti.load() < letti + Frequenza / 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        primo = Misura(servizio, VELMORA_CARTELLA_SUONI "/si1.wav");
+        primo = Misura(*servizio, VELMORA_CARTELLA_SUONI "/si1.wav");
         for (int i = 0; i < quanti; ++i) {
-            servizio.Suona("/nonexistent.wav");
+            servizio->Suona("/nonexistent.wav");
             // Spread the calls over a whole buffer period, 0 to 12 ms after the silence.
             std::this_thread::sleep_for(
                 std::chrono::microseconds(100000 + (static_cast<unsigned>(i) * 3001) % 12000));
-            dopo.push_back(Misura(servizio, VELMORA_CARTELLA_SUONI "/si1.wav"));
+            dopo.push_back(Misura(*servizio, VELMORA_CARTELLA_SUONI "/si1.wav"));
         }
     }
     if (!tubo.empty()) {

@@ -1,4 +1,5 @@
 #include "SuonoMixer.h"
+#include "Candidato.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -46,4 +47,8 @@ void SuonoMixer::Suona(const std::filesystem::path &file) {
     inCorso_ = nuovo;
     if (nuovo)
         Mix_PlayChannel(0, nuovo, 0);
+}
+
+std::unique_ptr<ServizioSuono> CreaCandidato() {
+    return std::make_unique<SuonoMixer>();
 }

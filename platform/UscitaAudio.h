@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <filesystem>
 
-// An open audio device as the sound service's worker drives it: mono 16-bit samples at 44.1 kHz.
+// An open sound output as the sound service's worker drives it; each call cuts whatever the
+// output still plays.
 class UscitaAudio {
   public:
-    static constexpr int Frequenza = 44100;
-
-    // Closes the device, silencing whatever it still plays.
+    // Closes the output, silencing whatever it still plays.
     virtual ~UscitaAudio() = default;
-    // Drops what the device has not played yet and plays these samples in its place at once.
-    virtual void Sostituisci(const std::vector<std::int16_t> &campioni) = 0;
+    // Starts the file; false, with silence, if the file cannot be played.
+    virtual bool Suona(const std::filesystem::path &file) = 0;
+    // Starts the desktop's default alert sound; silence where it has none or disables it.
+    virtual void Campanello() = 0;
 };

@@ -5,10 +5,12 @@
 VELMORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libsdl2-dev libvorbis-dev libxcb-xkb-dev
+    libcanberra-dev libcanberra-pulse libxcb-xkb-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    # the benchmarks: the sound services measured against ours, and a sound server
-    libsdl2-mixer-dev libcanberra-dev libcanberra-pulse libpulse-dev pulseaudio
+    # the sound tests hear the cues through a private sound server
+    libpulse-dev pulseaudio
+    # the benchmarks: the sound services measured against ours
+    libsdl2-dev libvorbis-dev libsdl2-mixer-dev
     clang-14 libclang-rt-14-dev
     fonts-liberation2 sound-theme-freedesktop
     xvfb xauth openbox xdotool x11-utils imagemagick

@@ -1,7 +1,8 @@
 #include "SuonoDiSistema.h"
 
-#include "SuonoSdl.h"
+#include "SuonoInSottofondo.h"
+#include "UscitaCanberra.h"
 
 std::unique_ptr<ServizioSuono> CreaSuonoDiSistema() {
-    return std::make_unique<SuonoSdl>();
+    return std::make_unique<SuonoInSottofondo>(UscitaCanberra::Apri);
 }

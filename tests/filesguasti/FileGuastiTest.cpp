@@ -5,7 +5,7 @@
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
-#include "SuonoSdl.h"
+#include "SuonoDiSistema.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,11 +94,12 @@ class FileGuastiTest : public QObject {
                     return;
             }
 
-        SuonoSdl suono;
+        const auto suono = CreaSuonoDiSistema();
         GeneratoreCasuale generatore;
         generatore.Randomize(5);
         const SorgenteCasuale casuale = [&generatore] { return generatore.Rnd(); };
-        ModuloColoriSuoni moduli(casuale, suono, QFile::encodeName(programma.path()).toStdString());
+        ModuloColoriSuoni moduli(casuale, *suono,
+                                 QFile::encodeName(programma.path()).toStdString());
         FormDentroFuori1 finestra(casuale, moduli);
         finestra.Mostra();
         const ModelloGiro &m = finestra.Modello();

@@ -9,10 +9,11 @@ struct AperturaLenta::Stato {
     std::condition_variable cambiato;
     bool lasciata = false;
     bool aperta = false;
-    SuonoSdl::Apertura apri;
+    bool conUscita = false;
+    SuonoInSottofondo::Apertura apri;
 };
 
-AperturaLenta::AperturaLenta(SuonoSdl::Apertura apri, bool libera)
+AperturaLenta::AperturaLenta(SuonoInSottofondo::Apertura apri, bool libera)
     : stato_(std::make_shared<Stato>()) {
     stato_->apri = std::move(apri);
     stato_->lasciata = libera;
@@ -22,7 +23,7 @@ AperturaLenta::~AperturaLenta() {
     Lascia();
 }
 
-SuonoSdl::Apertura AperturaLenta::Apertura() const {
+SuonoInSottofondo::Apertura AperturaLenta::Apertura() const {
     return [stato = stato_] {
         {
             std::unique_lock blocco(stato->mutex);
@@ -32,6 +33,7 @@ SuonoSdl::Apertura AperturaLenta::Apertura() const {
         {
             const std::lock_guard blocco(stato->mutex);
             stato->aperta = true;
+            stato->conUscita = uscita != nullptr;
         }
         stato->cambiato.notify_all();
         return uscita;
@@ -50,4 +52,9 @@ bool AperturaLenta::AttendiAperta() {
     std::unique_lock blocco(stato_->mutex);
     return stato_->cambiato.wait_for(blocco, std::chrono::seconds(30),
                                      [&] { return stato_->aperta; });
+}
+
+bool AperturaLenta::ConUscita() const {
+    const std::lock_guard blocco(stato_->mutex);
+    return stato_->conUscita;
 }

@@ -87,11 +87,6 @@ void ScriviWav(const std::filesystem::path &file, const std::vector<std::int16_t
         Scrivi(uscita, static_cast<std::uint16_t>(campione), 2);
 }
 
-std::vector<std::int16_t> LeggiPcm(const std::filesystem::path &file) {
-    const std::string dati = Contenuto(file);
-    return Campioni(dati, 0, dati.size());
-}
-
 std::vector<std::int16_t> Tono(double hertz, double secondi, double ampiezza) {
     std::vector<std::int16_t> campioni(static_cast<std::size_t>(secondi * 44100));
     for (std::size_t i = 0; i < campioni.size(); ++i)

@@ -20,8 +20,5 @@ FileWav LeggiWav(const std::filesystem::path &file);
 // Writes mono 16-bit PCM samples at 44.1 kHz as a wave file.
 void ScriviWav(const std::filesystem::path &file, const std::vector<std::int16_t> &campioni);
 
-// Reads raw native-endian 16-bit samples, as SDL's disk audio driver writes them.
-std::vector<std::int16_t> LeggiPcm(const std::filesystem::path &file);
-
 // A sine tone at 44.1 kHz: a recognisable stand-in for a desktop sound.
 std::vector<std::int16_t> Tono(double hertz, double secondi, double ampiezza);

@@ -1,7 +1,10 @@
-#include "SuonoSdl.h"
 #include "AperturaLenta.h"
 #include "FileWav.h"
 #include "ModuloColoriSuoni.h"
+#include "Registratore.h"
+#include "ServerSuono.h"
+#include "SuonoInSottofondo.h"
+#include "UscitaCanberra.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,10 @@ using Campioni = std::vector<std::int16_t>;
 namespace {
 
 const fs::path CartellaSuoni = VELMORA_CARTELLA_SUONI;
-const fs::path CampanelloDesktop = "/usr/share/sounds/freedesktop/stereo/bell.oga";
+const fs::path TemaDesktop = "/usr/share/sounds/freedesktop";
+
+// A tenth of a second: a pause this long of exact silence ends whatever played.
+constexpr std::size_t Pausa = 4410;
 
 Campioni Cue(const char *nome) {
     return LeggiWav(CartellaSuoni / nome).campioni;
@@ -72,15 +78,32 @@ void VerificaSoloCue(const Campioni &uscita, const Campioni &suono) {
     EXPECT_TRUE(Silenzio(uscita, inizio + suono.size(), uscita.size()));
 }
 
-// Each test gets its own folder for the device's output and the desktop's data folders.
-class SuonoSuDiscoTest : public testing::Test {
+// How many samples of silence end the sound.
+std::size_t Coda(const Campioni &suono) {
+    std::size_t coda = 0;
+    while (coda < suono.size() && suono[suono.size() - 1 - coda] == 0)
+        ++coda;
+    return coda;
+}
+
+// Something sounded after sample `da`, and at least `pausa` samples of silence have followed it.
+bool SuonatoEFinito(const Campioni &uscita, std::size_t da, std::size_t pausa) {
+    std::size_t ultimo = uscita.size();
+    while (ultimo > da && uscita[ultimo - 1] == 0)
+        --ultimo;
+    return ultimo > da && uscita.size() - ultimo >= pausa;
+}
+
+// Each test gets its own sound server, a recording of all it plays, and its own folders for the
+// desktop's data.
+class SuonoSuServerTest : public testing::Test {
   protected:
     void SetUp() override {
         std::string modello = (fs::temp_directory_path() / "velmora-suono-XXXXXX").native();
         ASSERT_NE(mkdtemp(modello.data()), nullptr);
         cartella_ = modello;
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", Uscita().c_str(), 1);
+        server_ = std::make_unique<ServerSuono>(cartella_ / "server");
+        registratore_ = std::make_unique<Registratore>();
         setenv("XDG_DATA_HOME", (cartella_ / "casa").c_str(), 1);
         // The first folder does not exist: the bell is looked for in the next one.
         const std::string dati =
@@ -88,114 +111,121 @@ class SuonoSuDiscoTest : public testing::Test {
         setenv("XDG_DATA_DIRS", dati.c_str(), 1);
     }
 
-    void TearDown() override { fs::remove_all(cartella_); }
+    void TearDown() override {
+        registratore_.reset();
+        server_.reset();
+        fs::remove_all(cartella_);
+    }
 
-    fs::path Uscita() const { return cartella_ / "uscita.pcm"; }
-
-    // The folder of the desktop's sound theme under the data folder "casa" or "sistema".
+    // The folder of a sound theme "freedesktop" under the data folder "casa" or "sistema".
     fs::path Tema(const char *dati) const {
-        const fs::path tema = cartella_ / dati / "sounds/freedesktop/stereo";
-        fs::create_directories(tema);
-        return tema;
+        const fs::path tema = cartella_ / dati / "sounds/freedesktop";
+        fs::create_directories(tema / "stereo");
+        std::ofstream(tema / "index.theme")
+            << "[Sound Theme]\nName=Prova\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n";
+        return tema / "stereo";
     }
 
-    // Lets the device write the given number of frames past what it had written at the call;
-    // the default margin leaves room for its buffers and for the writer's own buffering. Not a
-    // timing check: a slow device only makes the test wait longer.
-    void Attendi(std::size_t frame, std::size_t margine = 4096) const {
-        const auto inizio = Dimensione();
-        const auto limite = std::chrono::steady_clock::now() + 30s;
-        while (Dimensione() < inizio + 2 * (frame + margine) &&
-               std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(5ms);
+    std::size_t Adesso() const { return registratore_->Registrati().size(); }
+
+    // Waits until something sounded after sample `da` of the recording and has ended, with
+    // room for the expected sound's own closing silence; returns the recording. Not a timing
+    // check: a slow server only makes the test wait longer.
+    Campioni AttendiFine(std::size_t da, const Campioni &atteso = {}) {
+        const std::size_t pausa = Pausa + Coda(atteso);
+        EXPECT_TRUE(registratore_->AttendiChe([da, pausa](const Campioni &uscita) {
+            return SuonatoEFinito(uscita, da, pausa);
+        })) << "nothing was heard";
+        return registratore_->Registrati();
     }
 
-    std::uintmax_t Dimensione() const {
-        std::error_code errore;
-        const auto byte = fs::file_size(Uscita(), errore);
-        return errore ? 0 : byte;
+    // Records half a second more, longer than any bell a test writes, and returns the recording.
+    Campioni AttendiMezzoSecondo() {
+        EXPECT_TRUE(registratore_->AttendiAltri(22050));
+        return registratore_->Registrati();
     }
 
     fs::path cartella_;
+    std::unique_ptr<ServerSuono> server_;
+    std::unique_ptr<Registratore> registratore_;
 };
 
-class CueSuDiscoTest : public SuonoSuDiscoTest, public testing::WithParamInterface<const char *> {};
+class CueTest : public SuonoSuServerTest, public testing::WithParamInterface<const char *> {};
 
-TEST_P(CueSuDiscoTest, DeviceWritesExactlyTheCue) {
+TEST_P(CueTest, ServerPlaysExactlyTheCue) {
+    SuonoInSottofondo servizio(UscitaCanberra::Apri);
+    servizio.Suona(CartellaSuoni / GetParam());
     const Campioni suono = Cue(GetParam());
-    {
-        SuonoSdl servizio;
-        servizio.Suona(CartellaSuoni / GetParam());
-        Attendi(suono.size());
-    }
-    VerificaSoloCue(LeggiPcm(Uscita()), suono);
+    VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
-INSTANTIATE_TEST_SUITE_P(CinqueFile, CueSuDiscoTest,
+INSTANTIATE_TEST_SUITE_P(CinqueFile, CueTest,
                          testing::Values("si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"),
                          [](const testing::TestParamInfo<const char *> &caso) {
                              return fs::path(caso.param).stem().string();
                          });
 
-TEST_F(SuonoSuDiscoTest, SecondCueCutsOffTheFirst) {
+TEST_F(SuonoSuServerTest, SecondCueCutsOffTheFirst) {
     const Campioni primo = Cue("si4.wav");
     const Campioni secondo = Cue("no.wav");
-    {
-        SuonoSdl servizio;
-        servizio.Suona(CartellaSuoni / "si4.wav");
-        // About 100 ms of the first cue, counted in what the device wrote, not in wall time.
-        Attendi(4410, 0);
-        servizio.Suona(CartellaSuoni / "no.wav");
-        Attendi(secondo.size());
-    }
-    const Campioni uscita = LeggiPcm(Uscita());
+    SuonoInSottofondo servizio(UscitaCanberra::Apri);
+    servizio.Suona(CartellaSuoni / "si4.wav");
+    // About 100 ms of the first cue, counted in what the server played, not in wall time.
+    ASSERT_TRUE(registratore_->AttendiChe(
+        [](const Campioni &uscita) { return PrimoNonNullo(uscita) + Pausa <= uscita.size(); }));
+    const std::size_t taglio = Adesso();
+    servizio.Suona(CartellaSuoni / "no.wav");
+    const Campioni uscita = AttendiFine(taglio, secondo);
+
+    // The output follows the first cue up to a point, then the second cue plays whole.
     const std::size_t inizio = Partenza(uscita, primo);
     EXPECT_TRUE(Silenzio(uscita, 0, inizio));
-
-    // The output follows the first cue up to a point, and the second one starts at or before
-    // it (their opening samples may agree).
     std::size_t diverge = inizio;
     while (diverge < uscita.size() && diverge - inizio < primo.size() &&
            uscita[diverge] == primo[diverge - inizio])
         ++diverge;
+    EXPECT_GT(diverge - inizio, PrimoNonNullo(primo)) << "nothing of the first cue was heard";
+    EXPECT_LT(diverge - inizio, primo.size()) << "the first cue was not cut off";
+
+    // The second cue starts at the divergence, or after a silence if the server paused between
+    // the two streams, or before it if their opening samples agree.
     std::size_t cambio = diverge;
+    while (cambio < uscita.size() && uscita[cambio] == 0)
+        ++cambio;
+    cambio -= std::min(cambio - inizio, PrimoNonNullo(secondo));
     while (cambio > inizio && !Coincide(uscita, cambio, secondo))
         --cambio;
     ASSERT_TRUE(Coincide(uscita, cambio, secondo)) << "the second cue is not in the output";
-
-    EXPECT_GT(cambio - inizio, PrimoNonNullo(primo)) << "nothing of the first cue was heard";
-    EXPECT_LT(cambio - inizio, primo.size()) << "the first cue was not cut off";
+    EXPECT_TRUE(Silenzio(uscita, diverge, cambio + PrimoNonNullo(secondo)));
     EXPECT_TRUE(Silenzio(uscita, cambio + secondo.size(), uscita.size()));
 }
 
 struct CasoApertura {
     const char *nome;
-    std::vector<const char *> primaDellApertura; // cues asked for while the device opens
-    const char *udito;                           // the one cue the device plays
+    std::vector<const char *> primaDellApertura; // cues asked for while the output opens
+    const char *udito;                           // the one cue the server plays
 };
 
 void PrintTo(const CasoApertura &caso, std::ostream *uscita) {
     *uscita << caso.nome;
 }
 
-class AperturaTardivaTest : public SuonoSuDiscoTest,
+class AperturaTardivaTest : public SuonoSuServerTest,
                             public testing::WithParamInterface<CasoApertura> {};
 
-// The device opens after the cues were asked for: the calls return at once, and the latest cue
-// plays whole once the device is there.
+// The output opens after the cues were asked for: the calls return at once, and the latest cue
+// plays whole once the output is there.
 TEST_P(AperturaTardivaTest, LatestCueAskedForWhileOpeningPlaysOnceOpen) {
+    AperturaLenta apertura;
+    SuonoInSottofondo servizio(apertura.Apertura());
+    for (const char *cue : GetParam().primaDellApertura)
+        servizio.Suona(CartellaSuoni / cue);
+    const Campioni prima = AttendiMezzoSecondo();
+    EXPECT_TRUE(Silenzio(prima, 0, prima.size())) << "a cue played before the output opened";
+    apertura.Lascia();
+    ASSERT_TRUE(apertura.AttendiAperta());
     const Campioni suono = Cue(GetParam().udito);
-    {
-        AperturaLenta apertura;
-        SuonoSdl servizio(apertura.Apertura());
-        for (const char *cue : GetParam().primaDellApertura)
-            servizio.Suona(CartellaSuoni / cue);
-        EXPECT_EQ(Dimensione(), 0u) << "the device opened before it was let go";
-        apertura.Lascia();
-        ASSERT_TRUE(apertura.AttendiAperta());
-        Attendi(suono.size());
-    }
-    VerificaSoloCue(LeggiPcm(Uscita()), suono);
+    VerificaSoloCue(AttendiFine(prima.size(), suono), suono);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,22 +244,24 @@ class UscitaFinta : public UscitaAudio {
     };
     explicit UscitaFinta(std::shared_ptr<Registro> registro) : registro_(std::move(registro)) {}
     ~UscitaFinta() override { registro_->chiusa.set_value(); }
-    void Sostituisci(const Campioni &) override {
+    bool Suona(const fs::path &) override {
         const std::lock_guard blocco(registro_->mutex);
         ++registro_->cue;
+        return true;
     }
+    void Campanello() override { Suona({}); }
 
   private:
     std::shared_ptr<Registro> registro_;
 };
 
-// "Esci" or the window closing ends the program while the device is still opening: the service
-// goes at once, and the worker closes the device it opens later without playing the cue asked for.
-TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateDeviceIsClosedUnplayed) {
+// "Esci" or the window closing ends the program while the output is still opening: the service
+// goes at once, and the worker closes the output it opens later without playing the cue asked for.
+TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateOutputIsClosedUnplayed) {
     auto registro = std::make_shared<UscitaFinta::Registro>();
     auto chiusa = registro->chiusa.get_future();
     AperturaLenta apertura([registro] { return std::make_unique<UscitaFinta>(registro); });
-    auto servizio = std::make_unique<SuonoSdl>(apertura.Apertura());
+    auto servizio = std::make_unique<SuonoInSottofondo>(apertura.Apertura());
     servizio->Suona(CartellaSuoni / "si1.wav");
 
     // On its own thread, so a destructor that waited for the opener fails the test, not hangs it.
@@ -240,9 +272,9 @@ TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateDeviceIsClosedUnplayed) {
     }).detach();
     const bool subito = finito->get_future().wait_for(30s) == std::future_status::ready;
     apertura.Lascia();
-    ASSERT_TRUE(subito) << "the service waited for the device to open";
+    ASSERT_TRUE(subito) << "the service waited for the output to open";
 
-    ASSERT_EQ(chiusa.wait_for(30s), std::future_status::ready) << "the device was left open";
+    ASSERT_EQ(chiusa.wait_for(30s), std::future_status::ready) << "the output was left open";
     const std::lock_guard blocco(registro->mutex);
     EXPECT_EQ(registro->cue, 0);
 }
@@ -263,7 +295,7 @@ void PrintTo(const CasoRipiego &caso, std::ostream *uscita) {
     *uscita << caso.nome;
 }
 
-class RipiegoTest : public SuonoSuDiscoTest, public testing::WithParamInterface<CasoRipiego> {};
+class RipiegoTest : public SuonoSuServerTest, public testing::WithParamInterface<CasoRipiego> {};
 
 TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
     const CasoRipiego &caso = GetParam();
@@ -281,28 +313,24 @@ TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
         std::ofstream(file, std::ios::binary)
             << "RIFF\x24\x10\0\0WAVEfmt nonsense, not a wave file";
     } else if (caso.guasto == Guasto::Enorme) {
-        // Twelve minutes of a loud tone would be heard if it were loaded; sparse on disk.
+        // Twelve minutes of a loud tone would be heard if it were played; sparse on disk.
         ScriviWav(file, Tono(440, 1.0, 20000));
         fs::resize_file(file, 64u * 1024 * 1024);
     }
 
-    {
-        SuonoSdl servizio;
-        servizio.Suona(file);
-        Attendi(campanelloSistema.size());
-    }
-
-    const Campioni uscita = LeggiPcm(Uscita());
-    ASSERT_FALSE(uscita.empty()) << "the device wrote nothing";
+    SuonoInSottofondo servizio(UscitaCanberra::Apri);
+    servizio.Suona(file);
     switch (caso.atteso) {
-    case Campanello::Nessuno:
+    case Campanello::Nessuno: {
+        const Campioni uscita = AttendiMezzoSecondo();
         EXPECT_TRUE(Silenzio(uscita, 0, uscita.size()));
         break;
+    }
     case Campanello::Casa:
-        VerificaSoloCue(uscita, campanelloCasa);
+        VerificaSoloCue(AttendiFine(0, campanelloCasa), campanelloCasa);
         break;
     case Campanello::Sistema:
-        VerificaSoloCue(uscita, campanelloSistema);
+        VerificaSoloCue(AttendiFine(0, campanelloSistema), campanelloSistema);
         break;
     }
 }
@@ -326,42 +354,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoRipiego> &caso) { return caso.param.nome; });
 
 // The desktop's own bell is Ogg Vorbis: it must decode, or the fallback would be silent.
-TEST_F(SuonoSuDiscoTest, OggBellOfTheSoundThemeIsHeard) {
-    if (!fs::exists(CampanelloDesktop))
-        GTEST_SKIP() << CampanelloDesktop << " is not installed";
-    fs::copy_file(CampanelloDesktop, Tema("sistema") / "bell.oga");
-    {
-        SuonoSdl servizio;
-        servizio.Suona(cartella_ / "mancante.wav");
-        Attendi(44100);
-    }
-    const Campioni uscita = LeggiPcm(Uscita());
-    EXPECT_LT(PrimoNonNullo(uscita), uscita.size()) << "the bell was not heard";
+TEST_F(SuonoSuServerTest, OggBellOfTheSoundThemeIsHeard) {
+    if (!fs::exists(TemaDesktop / "stereo/bell.oga"))
+        GTEST_SKIP() << TemaDesktop << " has no bell";
+    const fs::path tema = Tema("sistema");
+    fs::copy_file(TemaDesktop / "index.theme", tema.parent_path() / "index.theme",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(TemaDesktop / "stereo/bell.oga", tema / "bell.oga");
+    SuonoInSottofondo servizio(UscitaCanberra::Apri);
+    servizio.Suona(cartella_ / "mancante.wav");
+    AttendiFine(0);
 }
 
 // The program's folder comes as the file system's own bytes, here UTF-8 with an accented letter.
-TEST_F(SuonoSuDiscoTest, CuePlaysFromAProgramFolderWithNonAsciiLetters) {
+TEST_F(SuonoSuServerTest, CuePlaysFromAProgramFolderWithNonAsciiLetters) {
     const fs::path programma = cartella_.native() + "/Societ\xc3\xa0";
     fs::create_directories(programma / "suoni");
     fs::copy_file(CartellaSuoni / "si3.wav", programma / "suoni" / "si3.wav");
     ScriviWav(Tema("sistema") / "bell.wav", Tono(523, 0.3, 9000));
+    SuonoInSottofondo servizio(UscitaCanberra::Apri);
+    ModuloColoriSuoni modulo([] { return 0.6f; }, servizio, programma);
+    modulo.SuonoEsatto();
     const Campioni suono = Cue("si3.wav");
-    {
-        SuonoSdl servizio;
-        ModuloColoriSuoni modulo([] { return 0.6f; }, servizio, programma);
-        modulo.SuonoEsatto();
-        Attendi(suono.size());
-    }
-    VerificaSoloCue(LeggiPcm(Uscita()), suono);
+    VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
-// SDL's own SIGINT and SIGTERM handlers would only queue a quit event nobody reads.
-TEST_F(SuonoSuDiscoTest, InterruptAndTerminateStillEndTheProgram) {
+// Opening the output must leave Ctrl-C and the end of the session to end the program.
+TEST_F(SuonoSuServerTest, InterruptAndTerminateStillEndTheProgram) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    AperturaLenta apertura(SuonoSdl::ApriDispositivo, true);
-    SuonoSdl servizio(apertura.Apertura());
+    AperturaLenta apertura(UscitaCanberra::Apri, true);
+    SuonoInSottofondo servizio(apertura.Apertura());
     ASSERT_TRUE(apertura.AttendiAperta());
+    servizio.Suona(CartellaSuoni / "si1.wav");
+    AttendiFine(0);
     for (int segnale : {SIGINT, SIGTERM}) {
         struct sigaction azione {};
         ASSERT_EQ(sigaction(segnale, nullptr, &azione), 0);
@@ -371,9 +397,8 @@ TEST_F(SuonoSuDiscoTest, InterruptAndTerminateStillEndTheProgram) {
 
 struct CasoSenzaDispositivo {
     const char *nome;
-    const char *driver;
-    const char *fileDisco;
-    const char *schedaAlsa;
+    const char *driver; // libcanberra's driver; empty for its default
+    const char *server; // where the sound server would be
 };
 
 void PrintTo(const CasoSenzaDispositivo &caso, std::ostream *uscita) {
@@ -382,31 +407,33 @@ void PrintTo(const CasoSenzaDispositivo &caso, std::ostream *uscita) {
 
 class SenzaDispositivoTest : public testing::TestWithParam<CasoSenzaDispositivo> {};
 
-// No device at all, as on a build server: the service stays silent and prints nothing.
+// No sound server at all, as on a build server or a kiosk: the service stays silent and prints
+// nothing.
 TEST_P(SenzaDispositivoTest, StaysSilentAndQuiet) {
-    setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
-    setenv("SDL_DISKAUDIOFILE", GetParam().fileDisco, 1);
-    setenv("ALSA_CARD", GetParam().schedaAlsa, 1);
+    if (*GetParam().driver)
+        setenv("CANBERRA_DRIVER", GetParam().driver, 1);
+    else
+        unsetenv("CANBERRA_DRIVER");
+    setenv("PULSE_SERVER", GetParam().server, 1);
     testing::internal::CaptureStderr();
     {
-        AperturaLenta apertura(SuonoSdl::ApriDispositivo, true);
-        SuonoSdl servizio(apertura.Apertura());
+        AperturaLenta apertura(UscitaCanberra::Apri, true);
+        SuonoInSottofondo servizio(apertura.Apertura());
         servizio.Suona(CartellaSuoni / "si1.wav");
         servizio.Suona("/nonexistent/suoni/no.wav");
         ASSERT_TRUE(apertura.AttendiAperta());
+        EXPECT_FALSE(apertura.ConUscita()) << "an output opened with no server";
         servizio.Suona(CartellaSuoni / "no.wav");
     }
-    // Standard error works again once the device has been tried.
     std::fputs("dopo\n", stderr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "dopo\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, SenzaDispositivoTest,
-    testing::Values(
-        CasoSenzaDispositivo{"UnknownDriver", "velmora-nessun-driver", "", ""},
-        CasoSenzaDispositivo{"DeviceThatCannotOpen", "disk", "/nonexistent/velmora/uscita.pcm", ""},
-        CasoSenzaDispositivo{"AlsaWithoutSoundCard", "alsa", "", "VelmoraNessunaScheda"}),
+    testing::Values(CasoSenzaDispositivo{"NoSoundServer", "", "unix:/nonexistent/velmora/pulse"},
+                    CasoSenzaDispositivo{"UnknownDriver", "velmora-nessun-driver",
+                                         "unix:/nonexistent"}),
     [](const testing::TestParamInfo<CasoSenzaDispositivo> &caso) { return caso.param.nome; });
 
 } // namespace

@@ -1,4 +1,8 @@
-#include "SuonoSdl.h"
+// The SDL2 candidate: the service's worker over SDL's own audio queue, each cue loaded and
+// converted by the program (wave files by SDL, Ogg Vorbis by libvorbisfile), the theme's bell
+// looked up by hand.
+#include "Candidato.h"
+#include "SuonoInSottofondo.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -6,25 +10,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
 using Campioni = std::vector<std::int16_t>;
-
-struct SuonoSdl::Stato {
-    std::mutex mutex;
-    std::condition_variable cambiato;
-    std::optional<fs::path> richiesta; // the latest cue not yet handed to the device
-    bool aperto = false;               // the worker has done opening, with or without a device
-    bool fine = false;
-};
+constexpr int Frequenza = 44100;
 
 namespace {
 
@@ -53,33 +47,10 @@ void RipristinaStderr(int salvato) {
     close(salvato);
 }
 
-// The default device, fed from SDL's own queue: replacing what is queued cuts the cue playing.
-class UscitaSdl : public UscitaAudio {
-  public:
-    explicit UscitaSdl(SDL_AudioDeviceID id) : id_(id) { SDL_PauseAudioDevice(id_, 0); }
-    ~UscitaSdl() override {
-        SDL_CloseAudioDevice(id_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    UscitaSdl(const UscitaSdl &) = delete;
-    UscitaSdl &operator=(const UscitaSdl &) = delete;
-
-    void Sostituisci(const Campioni &campioni) override {
-        // Under the device's lock the callback never sees the queue empty between the two cues.
-        SDL_LockAudioDevice(id_);
-        SDL_ClearQueuedAudio(id_);
-        SDL_QueueAudio(id_, campioni.data(), campioni.size() * sizeof(std::int16_t));
-        SDL_UnlockAudioDevice(id_);
-    }
-
-  private:
-    SDL_AudioDeviceID id_;
-};
-
 // Samples of any format SDL reads, as mono 16-bit at 44.1 kHz; empty if they cannot be converted.
 Campioni Converti(SDL_AudioFormat formato, int canali, int frequenza, const void *dati, int byte) {
     SDL_AudioStream *flusso = SDL_NewAudioStream(formato, static_cast<Uint8>(canali), frequenza,
-                                                 AUDIO_S16SYS, 1, UscitaAudio::Frequenza);
+                                                 AUDIO_S16SYS, 1, Frequenza);
     Campioni campioni;
     if (!flusso)
         return campioni;
@@ -126,16 +97,8 @@ Campioni LeggiVorbis(const fs::path &file) {
     return campioni;
 }
 
-// A cue lasts a second or so, some hundred kilobytes; a file many times that size would keep the
-// next cue waiting while it loads, so it counts as unplayable.
-constexpr std::uintmax_t MassimoByte = 4 * 1024 * 1024;
-
-// The file's samples; empty if it is missing, too large or neither a wave nor an Ogg Vorbis file.
+// The file's samples; empty if it is missing or neither a wave nor an Ogg Vorbis file.
 Campioni Carica(const fs::path &file) {
-    std::error_code errore;
-    const std::uintmax_t byte = fs::file_size(file, errore);
-    if (errore || byte > MassimoByte)
-        return {};
     Campioni campioni = LeggiWave(file);
     return campioni.empty() ? LeggiVorbis(file) : campioni;
 }
@@ -167,7 +130,7 @@ std::vector<fs::path> CartelleDati() {
 
 // The freedesktop sound theme's "bell"; empty where the first folder that names it disables it,
 // or where no folder has it.
-fs::path Campanello() {
+fs::path CercaCampanello() {
     std::error_code errore;
     for (const fs::path &cartella : CartelleDati()) {
         const fs::path tema = cartella / "sounds/freedesktop/stereo";
@@ -180,44 +143,49 @@ fs::path Campanello() {
     return {};
 }
 
-// Opens the device, then hands it each cue asked for, until the service ends; closes the device
-// on its way out, so a service that ended while it was opening leaves nothing open.
-void Lavora(const std::shared_ptr<SuonoSdl::Stato> &stato, const SuonoSdl::Apertura &apri) {
-    const std::unique_ptr<UscitaAudio> uscita = apri();
-    std::unique_lock blocco(stato->mutex);
-    stato->aperto = true;
-    for (;;) {
-        stato->cambiato.wait(blocco, [&] { return stato->fine || stato->richiesta; });
-        if (stato->fine)
-            return;
-        const fs::path file = std::move(*stato->richiesta);
-        stato->richiesta.reset();
-        if (!uscita)
-            continue;
-        blocco.unlock();
-        Campioni campioni = Carica(file);
-        if (campioni.empty())
-            if (const fs::path campanello = Campanello(); !campanello.empty())
-                campioni = Carica(campanello);
-        // Nothing playable is silence: the cue before is cut all the same.
-        uscita->Sostituisci(campioni);
-        blocco.lock();
+// The default device, fed from SDL's own queue: replacing what is queued cuts the cue playing.
+class UscitaSdl : public UscitaAudio {
+  public:
+    explicit UscitaSdl(SDL_AudioDeviceID id) : id_(id) { SDL_PauseAudioDevice(id_, 0); }
+    ~UscitaSdl() override {
+        SDL_CloseAudioDevice(id_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-}
+    UscitaSdl(const UscitaSdl &) = delete;
+    UscitaSdl &operator=(const UscitaSdl &) = delete;
 
-} // namespace
+    bool Suona(const fs::path &file) override {
+        const Campioni campioni = Carica(file);
+        Sostituisci(campioni);
+        return !campioni.empty();
+    }
 
-std::unique_ptr<UscitaAudio> SuonoSdl::ApriDispositivo() {
-    // Otherwise SDL takes SIGINT and SIGTERM for an SDL_QUIT event nobody reads, and Ctrl-C no
-    // longer ends the program.
+    void Campanello() override {
+        const fs::path campanello = CercaCampanello();
+        Sostituisci(campanello.empty() ? Campioni() : Carica(campanello));
+    }
+
+  private:
+    void Sostituisci(const Campioni &campioni) {
+        // Under the device's lock the callback never sees the queue empty between the two cues.
+        SDL_LockAudioDevice(id_);
+        SDL_ClearQueuedAudio(id_);
+        SDL_QueueAudio(id_, campioni.data(), campioni.size() * sizeof(std::int16_t));
+        SDL_UnlockAudioDevice(id_);
+    }
+
+    SDL_AudioDeviceID id_;
+};
+
+std::unique_ptr<UscitaAudio> ApriSdl() {
+    // Otherwise SDL takes SIGINT and SIGTERM for an SDL_QUIT event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A machine without sound is normal (no card, no server): nothing of it reaches the terminal.
     SDL_LogSetOutputFunction(Tace, nullptr);
     const int stderrSalvato = ZittisciStderr();
     std::unique_ptr<UscitaAudio> uscita;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec voluto{};
-        voluto.freq = UscitaAudio::Frequenza;
+        voluto.freq = Frequenza;
         voluto.format = AUDIO_S16SYS;
         voluto.channels = 1;
         voluto.samples = FrameBuffer;
@@ -231,34 +199,8 @@ std::unique_ptr<UscitaAudio> SuonoSdl::ApriDispositivo() {
     return uscita;
 }
 
-SuonoSdl::SuonoSdl(Apertura apri)
-    : stato_(std::make_shared<Stato>()), lavoratore_([stato = stato_, apri = std::move(apri)] {
-          Lavora(stato, apri);
-          // SDL keeps an error buffer for each thread that calls it; a thread it did not start
-          // must hand that back itself before it ends.
-          SDL_TLSCleanup();
-      }) {}
+} // namespace
 
-SuonoSdl::~SuonoSdl() {
-    bool aperto = false;
-    {
-        const std::lock_guard blocco(stato_->mutex);
-        stato_->fine = true;
-        aperto = stato_->aperto;
-    }
-    stato_->cambiato.notify_one();
-    // Closing an open device takes a moment; opening one can take a tenth of a second or more,
-    // which the end of the program does not wait for.
-    if (aperto)
-        lavoratore_.join();
-    else
-        lavoratore_.detach();
-}
-
-void SuonoSdl::Suona(const fs::path &file) {
-    {
-        const std::lock_guard blocco(stato_->mutex);
-        stato_->richiesta = file;
-    }
-    stato_->cambiato.notify_one();
+std::unique_ptr<ServizioSuono> CreaCandidato() {
+    return std::make_unique<SuonoInSottofondo>(ApriSdl);
 }
