@@ -16,7 +16,8 @@ RUNS=${VELMORA_BENCH_RUNS:-10}
 KEYS=${VELMORA_BENCH_KEYS:-10000}
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
-CANDIDATI=(sdl mixer canberra)
+# libcanberra is the one the game ships; SDL2 alone and SDL2_mixer were measured against it.
+CANDIDATI=(canberra sdl mixer)
 cmake --build build-bench -j"$(nproc)" --target velmora finestra_nuda misura_avvio bench_modello \
     bench_risposta "${CANDIDATI[@]/#/finestra_nuda_}" "${CANDIDATI[@]/#/inizio_suono_}" >/dev/null
 B=$PWD/build-bench
@@ -37,7 +38,8 @@ unset PULSE_SERVER
 # The three sound set-ups; each sets the environment of what runs after it.
 #  nessuno: no sound server, the library's default driver: this machine, a kiosk, a lab image.
 #  pulse:   a PulseAudio server with a null sink, as on most desktops, in a private runtime folder.
-#  disco:   SDL's disk driver writing to nothing at a device's pace (no user has it).
+#  disco:   SDL's disk driver writing to nothing at a device's pace (no user has it); only
+#           the SDL candidates use it: the game, over libcanberra, runs as with no server.
 impianto() {
     unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
     export XDG_RUNTIME_DIR="$work/run-$1"
@@ -146,8 +148,9 @@ for s in nessuno pulse disco; do
     fine_impianto
 done
 
-# Key response and memory over a long session with the disk driver, as before.
-impianto disco
+# Key response and memory over a long session with a sound server, as on most desktops: each
+# cue is a stream of its own there.
+impianto pulse
 # bench/giri.py plays 100 whole rounds right with X input only and reads the resident size after
 # the first round and after the last.
 for i in $(seq "$RUNS"); do
@@ -163,6 +166,7 @@ for i in $(seq "$RUNS"); do
     "$B/bench/bench_risposta" "$KEYS" >>"$work/v_resp"
     "$B/bench/bench_risposta" --pavimento "$KEYS" >>"$work/f_resp"
 done
+fine_impianto
 "$B/bench/bench_modello" --benchmark_repetitions="$RUNS" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR>1 && $1 !~ /_(mean|median|stddev|cv)"?$/ {gsub(/"/, "", $1); print $1, $3}' >"$work/model"
 
@@ -174,7 +178,7 @@ for s in nessuno pulse disco; do
     case $s in
     nessuno) echo "-- no sound server, the library's default driver" ;;
     pulse) echo "-- a PulseAudio server with a null sink" ;;
-    disco) echo "-- SDL's disk driver (a set-up no user has)" ;;
+    disco) echo "-- SDL's disk driver (a set-up no user has; the game ignores it)" ;;
     esac
     row "start-up to window mapped, ms" $(stats <"$work/$s.v_map") ""
     row "  floor (bare Qt window)" $(stats <"$work/$s.f_map") ""
@@ -193,12 +197,12 @@ for s in nessuno pulse disco; do
         row "  $c onset, later cues (run maxima), ms" $(col 3 "$work/$s.$c.onset" | stats) ""
     done
 done
-echo "-- memory over 100 rounds and key response (SDL's disk driver)"
+echo "-- memory over 100 rounds and key response (a PulseAudio server with a null sink)"
 row "RSS after round 1 of 100, MiB" $(stats <"$work/v_giro1") ""
 row "RSS after round 100, MiB" $(stats <"$work/v_giro100") ""
 row "  growth over 100 rounds (medians), MiB" "" "$(awk -v a="$(median <"$work/v_giro100")" -v b="$(median <"$work/v_giro1")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 2"
-row "  floor RSS (bare Qt window, same input)" $(stats <"$work/disco.f_rss_ora") ""
-row "  round 1 above the floor (medians), MiB" "" "$(awk -v a="$(median <"$work/v_giro1")" -v b="$(median <"$work/disco.f_rss_ora")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 8"
+row "  floor RSS (bare Qt window, same input)" $(stats <"$work/pulse.f_rss_ora") ""
+row "  round 1 above the floor (medians), MiB" "" "$(awk -v a="$(median <"$work/v_giro1")" -v b="$(median <"$work/pulse.f_rss_ora")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 8"
 row "key release to handler return p50, ms" $(col 1 "$work/v_resp" | stats) ""
 row "key release to handler return p99, ms" $(col 2 "$work/v_resp" | stats) "< 1"
 row "  floor p99 (label set on release)" $(col 2 "$work/f_resp" | stats) ""

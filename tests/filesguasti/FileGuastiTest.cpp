@@ -1,10 +1,11 @@
 // Bad cue files beside the program: the game window plays a whole round on the real sound
-// service (SDL's disk driver), every answer judged and counted. The longest key release is
-// printed; how long a handler may take is the benchmarks' business.
+// service, through a private sound server, every answer judged and counted. The longest key release
+// is printed; how long a handler may take is the benchmarks' business.
 #include "FinestraNativa.h"
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
+#include "ServerSuono.h"
 #include "SuonoDiSistema.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -70,9 +72,10 @@ class FileGuastiTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(uscita.isValid());
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(uscita.filePath("uscita.raw")));
+        QVERIFY(cartella.isValid());
+        server = std::make_unique<ServerSuono>(QFile::encodeName(cartella.path()).toStdString());
+        // libcanberra's cache of where it found the bell stays with the test.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cartella.filePath("cache")));
     }
 
     void UnGiroInteroSenzaBlocchi_data() {
@@ -135,7 +138,8 @@ class FileGuastiTest : public QObject {
     }
 
   private:
-    QTemporaryDir uscita;
+    QTemporaryDir cartella;
+    std::unique_ptr<ServerSuono> server; // stops before its folder goes
 };
 
 QTEST_MAIN(FileGuastiTest)
