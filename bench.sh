@@ -120,11 +120,14 @@ memoria() {
         game=$(window_of "$pid" 798)
         play "$game" 68 188
         hwm "$pid" >>"$work/$s.v_rss"
+        # What the resident pages are, by kind, in the last run: the table's closing lines.
+        [ "$i" = "$RUNS" ] && /usr/bin/python3 bench/ripartizione.py "$pid" >"$work/$s.v_smaps"
         stop
         launch "$B/bench/finestra_nuda" 798 596
         play "$win" 68 188
         hwm "$pid" >>"$work/$s.f_rss"
         rss "$pid" >>"$work/$s.f_rss_ora"
+        [ "$i" = "$RUNS" ] && /usr/bin/python3 bench/ripartizione.py "$pid" >"$work/$s.f_smaps"
         stop
     done
 }
@@ -212,3 +215,8 @@ row "  floor p99 (label set on release)" $(col 4 "$work/f_resp" | stats) ""
 while read -r name; do
     row "model: $name, ns" $(awk -v n="$name" '$1 == n {print $2}' "$work/model" | stats) ""
 done < <(awk '{print $1}' "$work/model" | awk '!seen[$0]++')
+for s in nessuno pulse disco; do
+    echo
+    echo "Resident after the first round above the floor, by kind (set-up $s, last run, MiB):"
+    /usr/bin/python3 bench/ripartizione.py --differenza "$work/$s.v_smaps" "$work/$s.f_smaps"
+done
