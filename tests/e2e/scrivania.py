@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The test desktop: a virtual X server of its own, a window manager unless asked for none, a
-D-Bus session bus and the accessibility bus on it, a fresh home and runtime folder. Whatever
-runs there, every process the desktop started, and every process those started, is stopped
-when it closes.
+D-Bus session bus and the accessibility bus on it, a fresh home and runtime folder, and if asked
+a sound server of its own that plays into nothing. Whatever runs there, every process the
+desktop started, and every process those started, is stopped when it closes.
 
 As a module (end-to-end harnesses):
 
@@ -11,14 +11,17 @@ As a module (end-to-end harnesses):
 
 As a command (shell scripts); exits with the command's status:
 
-    scrivania.py [--senza-wm] [--schermo 1024x768x24] [--xvfb "-ardelay 100"] -- command [args]
+    scrivania.py [--senza-wm] [--suono] [--schermo 1024x768x24] [--xvfb "-ardelay 100"]
+                 -- command [args]
 
 Each stage waits for its own sign of readiness and nothing else: the X server writes its display
 number once it takes clients, the window manager marks the root window, the session bus writes
-its address, the accessibility bus answers a call for its address. The X server never resets
-when its last client leaves, so a client that connects and leaves (a probe, a short xdotool run)
-cannot pull the display from under the next one. When a stage fails, the error names it and
-carries what the X server and the window manager printed.
+its address, the accessibility bus answers a call for its address, the sound server's socket
+takes a connection. The X server never resets when its last client leaves, so a client that
+connects and leaves (a probe, a short xdotool run) cannot pull the display from under the next
+one. Sound clients are sent to the desktop's own socket and never start a server themselves:
+without the sound server they find none, whatever the machine runs. When a stage fails, the
+error names it and carries what the desktop's daemons printed.
 """
 
 import argparse
@@ -26,6 +29,7 @@ import os
 import select
 import shlex
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -124,6 +128,16 @@ def leggi_riga(fd, fine):
     return letto.decode().strip()
 
 
+def ascolta(percorso):
+    """True once something listens on the Unix socket `percorso`."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as presa:
+        try:
+            presa.connect(percorso)
+            return True
+        except OSError:
+            return False
+
+
 def senza_annuncio(processo, cosa):
     """Why a process gave no sign of readiness; its pipe may close just before it ends."""
     try:
@@ -135,8 +149,9 @@ def senza_annuncio(processo, cosa):
 class Scrivania:
     """One test desktop, up from `__enter__` to `__exit__`; `env` is its environment."""
 
-    def __init__(self, wm=True, schermo="1024x768x24", xvfb=()):
+    def __init__(self, wm=True, schermo="1024x768x24", xvfb=(), suono=False):
         self.wm = wm
+        self.suono = suono
         self.schermo = schermo
         self.xvfb = list(xvfb)
         self.banco = Banco()
@@ -155,13 +170,20 @@ class Scrivania:
             # What each daemon prints, for the error of a stage that fails.
             self.registri = {nome: os.path.join(self.tmp.name, f"{file}.log") for nome, file in (
                 ("the X server", "xvfb"), ("the window manager", "openbox"),
-                ("the session bus", "dbus"))}
-            self.env = self.banco.ambiente(HOME=self.casa, XDG_RUNTIME_DIR=runtime)
+                ("the session bus", "dbus"), ("the sound server", "pulseaudio"))}
+            self.presa_suono = os.path.join(runtime, "suono")
+            self.env = self.banco.ambiente(
+                HOME=self.casa, XDG_RUNTIME_DIR=runtime, PULSE_SERVER="unix:" + self.presa_suono,
+                PULSE_CLIENTCONFIG=os.path.join(self.tmp.name, "client.conf"))
+            with open(self.env["PULSE_CLIENTCONFIG"], "w", encoding="utf-8") as f:
+                f.write("autospawn = no\n")
             self.env["DISPLAY"] = self.avvia_xvfb()
             if self.wm:
                 self.avvia_wm()
             self.env["DBUS_SESSION_BUS_ADDRESS"] = self.avvia_bus()
             self.attendi_bus_accessibilita()
+            if self.suono:
+                self.avvia_suono()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -209,23 +231,27 @@ class Scrivania:
             raise self.fallito("the X server", senza_annuncio(xvfb, "display number"))
         return ":" + numero
 
+    def avvia_attendi(self, stadio, comando, pronto, assenza):
+        """Starts the daemon `comando`, its output in the stage's log, and asks `pronto()` until
+        it holds; `assenza` says what did not happen if the stage's time runs out first."""
+        with open(self.registri[stadio], "wb") as registro:
+            demone = self.banco.avvia(comando, self.env, stdout=registro, stderr=registro)
+        fine = time.monotonic() + ATTESA_STADIO
+        while not pronto():
+            if demone.poll() is not None:
+                raise self.fallito(stadio, f"{comando[0]} ended with status {demone.poll()}")
+            if time.monotonic() > fine:
+                raise self.fallito(stadio, f"{assenza} within {ATTESA_STADIO:.0f} s")
+            time.sleep(0.02)
+
     def avvia_wm(self):
         """Starts openbox and waits until it has announced itself on the root window."""
-        with open(self.registri["the window manager"], "wb") as registro:
-            wm = self.banco.avvia(["openbox", "--sm-disable"], self.env, stdout=registro,
-                                  stderr=registro)
-        fine = time.monotonic() + ATTESA_STADIO
-        while True:
-            uscita = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                    capture_output=True, text=True).stdout
-            if "window id" in uscita:
-                return
-            if wm.poll() is not None:
-                raise self.fallito("the window manager", f"openbox ended with status {wm.poll()}")
-            if time.monotonic() > fine:
-                raise self.fallito("the window manager",
-                                   f"openbox marked no root window within {ATTESA_STADIO:.0f} s")
-            time.sleep(0.05)
+        self.avvia_attendi(
+            "the window manager", ["openbox", "--sm-disable"],
+            lambda: "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                capture_output=True, text=True).stdout,
+            "openbox marked no root window")
 
     def avvia_bus(self):
         """Starts a session bus and returns its address, which it writes once it takes
@@ -249,13 +275,24 @@ class Scrivania:
             raise self.fallito("the accessibility bus",
                                f"status {risposta.returncode}: {risposta.stderr.strip()}")
 
+    def avvia_suono(self):
+        """Starts PulseAudio with one null sink, mono 16-bit at 44.1 kHz like the cues, and waits
+        until its socket takes a connection."""
+        self.avvia_attendi(
+            "the sound server",
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--log-target=stderr",
+             "-L", "module-null-sink sink_name=velmora rate=44100 channels=1 format=s16le "
+             "norewinds=1",
+             "-L", f"module-native-protocol-unix socket={self.presa_suono}"],
+            lambda: ascolta(self.presa_suono), "its socket took no connection")
+
     # --- using it ------------------------------------------------------------------------
 
-    def esegui(self, comando, durata, ambiente=None, **opzioni):
+    def esegui(self, comando, durata, **opzioni):
         """Runs `comando` in the desktop and returns its exit status, 1 if it runs past
         `durata` seconds (it is stopped with the desktop)."""
-        env = dict(self.env, **(ambiente or {}))
-        processo = self.banco.avvia(comando, env, **opzioni)
+        processo = self.banco.avvia(comando, self.env, **opzioni)
         try:
             return processo.wait(timeout=durata)
         except subprocess.TimeoutExpired:
@@ -267,6 +304,8 @@ def main():
     argomenti = argparse.ArgumentParser(
         description="Runs a command on a test desktop of its own and exits with its status.")
     argomenti.add_argument("--senza-wm", action="store_true", help="no window manager")
+    argomenti.add_argument("--suono", action="store_true",
+                           help="a sound server of its own, playing into nothing")
     argomenti.add_argument("--schermo", default="1024x768x24", help="Xvfb screen, WxHxD")
     argomenti.add_argument("--xvfb", default="", help="more Xvfb options, in one string")
     argomenti.add_argument("--durata", type=float, default=3600.0,
@@ -280,7 +319,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     try:
         with Scrivania(wm=not opzioni.senza_wm, schermo=opzioni.schermo,
-                       xvfb=shlex.split(opzioni.xvfb)) as scrivania:
+                       xvfb=shlex.split(opzioni.xvfb), suono=opzioni.suono) as scrivania:
             stato = scrivania.esegui(comando, opzioni.durata)
             return stato if stato >= 0 else 128 - stato
     except ErroreScrivania as errore:

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Brings the test desktop up and down many times under load and counts the failures.
 
-Starts alternate with and without the window manager; `--insieme` of them run at once, while
-`--carico` processes keep cores busy, as two end-to-end tests side by side in the sanitizer
-build do. In each desktop a few short X clients come and go one after the other (each leaving
-the server without clients for a moment) and the accessibility bus is asked for its address.
+Starts alternate with the window manager and the sound server, as a player's desktop, and
+without either; `--insieme` of them run at once, while `--carico` processes keep cores busy, as
+two end-to-end tests side by side in the sanitizer build do. In each desktop a few short X
+clients come and go one after the other (each leaving the server without clients for a moment),
+the accessibility bus is asked for its address and the sound server, where there is one, for
+its details.
 Not part of ./test.sh: it takes minutes.
 
     stress.py [--avvii 200] [--insieme 2] [--carico 1]
@@ -24,6 +26,7 @@ CLIENTI = ("xdpyinfo >/dev/null && xprop -root _NET_SUPPORTED >/dev/null && "
            "xdotool getdisplaygeometry >/dev/null && "
            "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
            "org.a11y.Bus.GetAddress >/dev/null")
+CLIENTE_SUONO = " && pactl info >/dev/null"
 
 
 def occupa():
@@ -35,10 +38,11 @@ def avvio(numero, esiti, lucchetto):
     wm = numero % 2 == 0
     inizio = time.monotonic()
     try:
-        with Scrivania(wm=wm) as scrivania:
+        with Scrivania(wm=wm, suono=wm) as scrivania:
             salita = time.monotonic() - inizio
-            clienti = subprocess.run(["sh", "-c", CLIENTI], env=scrivania.env, timeout=60,
-                                     capture_output=True, text=True)
+            clienti = subprocess.run(["sh", "-c", CLIENTI + (CLIENTE_SUONO if wm else "")],
+                                     env=scrivania.env, timeout=60, capture_output=True,
+                                     text=True)
             errore = None if clienti.returncode == 0 else \
                 f"the clients ended with status {clienti.returncode}: {clienti.stderr.strip()}"
     except (ErroreScrivania, subprocess.TimeoutExpired) as e:
@@ -46,8 +50,8 @@ def avvio(numero, esiti, lucchetto):
     with lucchetto:
         esiti.append((wm, salita, errore))
         if errore:
-            print(f"start {numero} ({'with' if wm else 'without'} window manager) FAILED: "
-                  f"{errore}", flush=True)
+            print(f"start {numero} ({'with' if wm else 'without'} window manager and sound "
+                  f"server) FAILED: {errore}", flush=True)
 
 
 def main():
@@ -83,8 +87,8 @@ def main():
     salite = sorted(e[1] for e in esiti)
     for wm in (True, False):
         parte = [e for e in esiti if e[0] == wm]
-        print(f"{'with' if wm else 'without'} window manager: {len(parte)} starts, "
-              f"{sum(1 for e in parte if e[2])} failed")
+        print(f"{'with' if wm else 'without'} window manager and sound server: {len(parte)} "
+              f"starts, {sum(1 for e in parte if e[2])} failed")
     print(f"{len(esiti)} desktop starts, {opzioni.insieme} at a time, {opzioni.carico} busy "
           f"processes: {len(falliti)} failed; bring-up median {salite[len(salite) // 2]:.2f} s, "
           f"max {salite[-1]:.2f} s; {time.monotonic() - inizio:.0f} s in all")
