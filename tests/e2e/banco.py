@@ -20,12 +20,13 @@ from scrivania import ErroreScrivania, Scrivania
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 
-# What each variant changes in the player's desktop.
+# What each variant changes in the player's desktop. A player's desktop runs a sound server;
+# "senza-audio" has none, so the game cannot open a sound output at all.
 VARIANTI = {
-    "con-wm": {"wm": True, "ambiente": {}, "togli_suoni": False},
-    "senza-wm": {"wm": False, "ambiente": {}, "togli_suoni": False},
-    "senza-audio": {"wm": True, "ambiente": {"SDL_AUDIODRIVER": "bogus"}, "togli_suoni": False},
-    "senza-suoni": {"wm": True, "ambiente": {}, "togli_suoni": True},
+    "con-wm": {"wm": True, "suono": True, "togli_suoni": False},
+    "senza-wm": {"wm": False, "suono": True, "togli_suoni": False},
+    "senza-audio": {"wm": True, "suono": False, "togli_suoni": False},
+    "senza-suoni": {"wm": True, "suono": True, "togli_suoni": True},
 }
 
 # Only a hung play runs this long; it ends well within the test's own timeout, so the desktop
@@ -47,10 +48,10 @@ def esegui(build, variante, script, schermate, durata, programma=None):
             programma = os.path.join(prefisso, "bin", "velmora")
             if variante["togli_suoni"]:
                 shutil.rmtree(os.path.join(prefisso, "bin", "suoni"))
-        with Scrivania(wm=variante["wm"]) as scrivania:
+        with Scrivania(wm=variante["wm"], suono=variante["suono"]) as scrivania:
             return scrivania.esegui(
                 [sys.executable, script, "--programma", programma, "--schermate", schermate,
-                 "--cartella", scrivania.casa], durata, variante["ambiente"])
+                 "--cartella", scrivania.casa], durata)
 
 
 def main():

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Plays an installed Velmora end to end, on banco.py's desktop with partita.py's player, with a
-sound device that accepts the cues and plays nothing. Checks that the cues the game played were
-read from the folder "suoni" beside the program's real file, however the program was reached.
+"""Plays an installed Velmora end to end, on banco.py's desktop with partita.py's player and a
+sound server that takes the cues and plays them into nothing. Checks that the cues the game
+played were read from the folder "suoni" beside the program's real file, however the program was
+reached.
 
     gioca_installato.py --programma <path> --schermate <folder>
 """
@@ -19,8 +20,6 @@ import banco  # noqa: E402
 IN_OPEN = 0x20
 IN_NONBLOCK = 0o4000
 EVENTO = struct.Struct("iIII")  # watch, mask, cookie, length of the name that follows
-# SDL's "dummy" device opens like a sound card, so the game loads every cue it plays.
-VARIANTE = {"wm": True, "ambiente": {"SDL_AUDIODRIVER": "dummy"}, "togli_suoni": False}
 
 
 class Aperture:
@@ -59,9 +58,10 @@ def main():
     print(f"{opzioni.programma} is {reale}; its cues are in {suoni}")
     aperture = Aperture(suoni)
     try:
-        esito = banco.esegui(None, VARIANTE, os.path.join(QUI, "..", "e2e", "partita.py"),
-                             opzioni.schermate, banco.DURATA_MASSIMA,
-                             programma=opzioni.programma)
+        # The player's desktop, sound server included: the game reads every cue it plays.
+        esito = banco.esegui(None, banco.VARIANTI["con-wm"],
+                             os.path.join(QUI, "..", "e2e", "partita.py"), opzioni.schermate,
+                             banco.DURATA_MASSIMA, programma=opzioni.programma)
     except banco.ErroreScrivania as errore:
         print(errore)
         esito = 1
