@@ -30,9 +30,11 @@ ATTESI = {
     "usr/share/doc/velmora/changelog.gz": 0o644,
     **{f: 0o644 for f in SUONI + ICONE},
 }
-# Stated by hand, beside what dpkg-shlibdeps finds.
-DIPENDENZE = {"fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6", "libsdl2-2.0-0"}
-RACCOMANDATI = {"qt6-wayland", "sound-theme-freedesktop"}
+# Libraries dpkg-shlibdeps finds, and what the program needs but does not link. Each relation is
+# written as the names of its alternatives.
+DIPENDENZE = {"fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6", "libcanberra0",
+              "libcanberra-pulse"}
+RACCOMANDATI = {"qt6-wayland", "pipewire-pulse | pulseaudio", "sound-theme-freedesktop"}
 
 errori = []
 
@@ -47,8 +49,15 @@ def campo(deb, nome):
                           text=True).stdout.strip()
 
 
-def nomi_pacchetti(relazioni):
-    return {re.split(r"[\s(:]", r.strip())[0] for r in relazioni.split(",") if r.strip()}
+def relazioni(testo):
+    """The relations of a control field without versions or architectures: "a (>= 1) | b:any"
+    is "a | b"."""
+    return {" | ".join(re.split(r"[\s(:]", a.strip())[0] for a in r.split("|"))
+            for r in testo.split(",") if r.strip()}
+
+
+def nomi(relazioni):
+    return {n for r in relazioni for n in r.split(" | ")}
 
 
 def controlla_lintian(deb):
@@ -93,12 +102,12 @@ def controlla_contenuto(deb):
 
 
 def controlla_relazioni(deb):
-    dipendenze = nomi_pacchetti(campo(deb, "Depends"))
-    raccomandati = nomi_pacchetti(campo(deb, "Recommends"))
+    dipendenze = relazioni(campo(deb, "Depends"))
+    raccomandati = relazioni(campo(deb, "Recommends"))
     print("Depends:", ", ".join(sorted(dipendenze)))
     verifica(DIPENDENZE <= dipendenze, f"Depends lacks {sorted(DIPENDENZE - dipendenze)}")
     verifica(raccomandati == RACCOMANDATI, f"Recommends is {sorted(raccomandati)}")
-    verifica(not raccomandati & dipendenze, "a package is both needed and recommended")
+    verifica(not nomi(raccomandati) & nomi(dipendenze), "a package is both needed and recommended")
     # apt wants a path, not a bare name, to take a local file.
     esito = subprocess.run(["apt-get", "install", "--simulate", "--no-install-recommends",
                             os.path.abspath(deb)], capture_output=True, text=True)
