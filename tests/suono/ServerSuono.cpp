@@ -91,6 +91,9 @@ ServerSuono::ServerSuono(const fs::path &cartella) {
     }
     setenv("PULSE_SERVER", ("unix:" + presa.native()).c_str(), 1);
     setenv("CANBERRA_DRIVER", "pulse", 1);
+    // libcanberra keeps where it found each theme sound in a cache there; in the user's cache, a
+    // test running beside this one would answer its lookups with its own bell.
+    setenv("XDG_CACHE_HOME", (cartella / "cache").c_str(), 1);
 }
 
 ServerSuono::~ServerSuono() {

@@ -6,7 +6,7 @@
 
 // A private PulseAudio server with one null sink, mono 16-bit at 44.1 kHz like the cues, so a cue
 // passes through it sample for sample. It lives in the given folder; this process's clients reach
-// it through PULSE_SERVER, and libcanberra's driver is set to it.
+// it through PULSE_SERVER, and libcanberra's driver and lookup cache are set to it.
 class ServerSuono {
   public:
     // Starts the server and returns once it takes clients; throws std::runtime_error, with its
