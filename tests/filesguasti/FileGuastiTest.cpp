@@ -74,8 +74,6 @@ class FileGuastiTest : public QObject {
     void initTestCase() {
         QVERIFY(cartella.isValid());
         server = std::make_unique<ServerSuono>(QFile::encodeName(cartella.path()).toStdString());
-        // libcanberra's cache of where it found the bell stays with the test.
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(cartella.filePath("cache")));
     }
 
     void UnGiroInteroSenzaBlocchi_data() {

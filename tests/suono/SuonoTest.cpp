@@ -95,7 +95,7 @@ bool SuonatoEFinito(const Campioni &uscita, std::size_t da, std::size_t pausa) {
 }
 
 // Each test gets its own sound server, a recording of all it plays, and its own folders for the
-// desktop's data and caches.
+// desktop's data.
 class SuonoSuServerTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -105,9 +105,6 @@ class SuonoSuServerTest : public testing::Test {
         server_ = std::make_unique<ServerSuono>(cartella_ / "server");
         registratore_ = std::make_unique<Registratore>();
         setenv("XDG_DATA_HOME", (cartella_ / "casa").c_str(), 1);
-        // libcanberra keeps where it found each sound in a cache file; a shared one would hand
-        // this test the bell of another one running beside it.
-        setenv("XDG_CACHE_HOME", (cartella_ / "cache").c_str(), 1);
         // The first folder does not exist: the bell is looked for in the next one.
         const std::string dati =
             (cartella_ / "vuota").native() + ":" + (cartella_ / "sistema").native();
