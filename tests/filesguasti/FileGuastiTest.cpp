@@ -1,12 +1,13 @@
 // Bad cue files beside the program: the game window plays a whole round on the real sound
 // service, through a private sound server, every answer judged and counted. The longest key release
 // is printed; how long a handler may take is the benchmarks' business.
+#include "AperturaLenta.h"
 #include "FinestraNativa.h"
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
 #include "ServerSuono.h"
-#include "SuonoDiSistema.h"
+#include "SuonoInSottofondo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,12 +96,15 @@ class FileGuastiTest : public QObject {
                     return;
             }
 
-        const auto suono = CreaSuonoDiSistema();
+        // The round takes milliseconds: it starts once the output is open, so the cues reach it.
+        AperturaLenta apertura(UscitaCanberra::Apri, true);
+        SuonoInSottofondo suono(apertura.Apertura());
+        QVERIFY(apertura.AttendiAperta());
+        QVERIFY2(apertura.ConUscita(), "no sound output opened on the private server");
         GeneratoreCasuale generatore;
         generatore.Randomize(5);
         const SorgenteCasuale casuale = [&generatore] { return generatore.Rnd(); };
-        ModuloColoriSuoni moduli(casuale, *suono,
-                                 QFile::encodeName(programma.path()).toStdString());
+        ModuloColoriSuoni moduli(casuale, suono, QFile::encodeName(programma.path()).toStdString());
         FormDentroFuori1 finestra(casuale, moduli);
         finestra.Mostra();
         const ModelloGiro &m = finestra.Modello();
