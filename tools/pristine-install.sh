@@ -27,7 +27,7 @@ if [ "${1:-}" = --dentro ]; then
     # when apt resolves it.
     echo "== installing the test desktop"
     nel apt-get install -y -q --no-install-recommends xvfb xauth x11-utils openbox xdotool \
-        dbus-daemon dbus-bin at-spi2-core python3-gi python3-pyatspi python3-pil
+        dbus-daemon dbus-bin at-spi2-core python3-gi python3-pyatspi python3-pil pulseaudio
     echo "== playing /usr/games/velmora"
     nel /usr/bin/python3 /opt/velmora/tests/pacchetto/gioca_installato.py \
         --programma /usr/games/velmora --schermate /opt/velmora/schermate
