@@ -1,6 +1,5 @@
 // The SDL2 candidate: the service's worker over SDL's own audio queue, each cue loaded and
-// converted by the program (wave files by SDL, Ogg Vorbis by libvorbisfile), the theme's bell
-// looked up by hand.
+// converted by the program (wave files by SDL, Ogg Vorbis by libvorbisfile).
 #include "Candidato.h"
 #include "SuonoInSottofondo.h"
 
@@ -11,10 +10,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
-#include <system_error>
 
 namespace fs = std::filesystem;
 using Campioni = std::vector<std::int16_t>;
@@ -103,46 +98,6 @@ Campioni Carica(const fs::path &file) {
     return campioni.empty() ? LeggiVorbis(file) : campioni;
 }
 
-// The XDG data folders, most important first; relative entries are invalid and skipped.
-std::vector<fs::path> CartelleDati() {
-    std::vector<fs::path> cartelle;
-    const auto aggiungi = [&cartelle](std::string_view cartella) {
-        if (fs::path percorso(cartella); percorso.is_absolute())
-            cartelle.push_back(percorso);
-    };
-    const char *casa = std::getenv("XDG_DATA_HOME");
-    const char *home = std::getenv("HOME");
-    if (casa && *casa)
-        aggiungi(casa);
-    else if (home && *home)
-        aggiungi(std::string(home) + "/.local/share");
-
-    const char *dati = std::getenv("XDG_DATA_DIRS");
-    const std::string elenco = dati && *dati ? dati : "/usr/local/share:/usr/share";
-    std::string_view resto = elenco;
-    for (auto fine = resto.find(':'); fine != std::string_view::npos; fine = resto.find(':')) {
-        aggiungi(resto.substr(0, fine));
-        resto.remove_prefix(fine + 1);
-    }
-    aggiungi(resto);
-    return cartelle;
-}
-
-// The freedesktop sound theme's "bell"; empty where the first folder that names it disables it,
-// or where no folder has it.
-fs::path CercaCampanello() {
-    std::error_code errore;
-    for (const fs::path &cartella : CartelleDati()) {
-        const fs::path tema = cartella / "sounds/freedesktop/stereo";
-        if (fs::exists(tema / "bell.disabled", errore))
-            return {};
-        for (const char *nome : {"bell.oga", "bell.ogg", "bell.wav"})
-            if (fs::is_regular_file(tema / nome, errore))
-                return tema / nome;
-    }
-    return {};
-}
-
 // The default device, fed from SDL's own queue: replacing what is queued cuts the cue playing.
 class UscitaSdl : public UscitaAudio {
   public:
@@ -160,10 +115,7 @@ class UscitaSdl : public UscitaAudio {
         return !campioni.empty();
     }
 
-    void Campanello() override {
-        const fs::path campanello = CercaCampanello();
-        Sostituisci(campanello.empty() ? Campioni() : Carica(campanello));
-    }
+    void Campanello() override { Sostituisci(Carica(CampanelloDelTema())); }
 
   private:
     void Sostituisci(const Campioni &campioni) {

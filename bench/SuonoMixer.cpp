@@ -4,18 +4,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdlib>
-#include <string>
-
-namespace {
-// The bell of the first data folder, enough to load the Ogg Vorbis decoder as the game would.
-std::string Campanello() {
-    const char *dati = std::getenv("XDG_DATA_DIRS");
-    const std::string elenco = dati && *dati ? dati : "/usr/share";
-    return elenco.substr(0, elenco.find(':')) + "/sounds/freedesktop/stereo/bell.oga";
-}
-} // namespace
-
 SuonoMixer::SuonoMixer() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -41,7 +29,7 @@ void SuonoMixer::Suona(const std::filesystem::path &file) {
         return;
     Mix_Chunk *nuovo = Mix_LoadWAV(file.c_str());
     if (!nuovo)
-        nuovo = Mix_LoadWAV(Campanello().c_str());
+        nuovo = Mix_LoadWAV(CampanelloDelTema().c_str());
     Mix_HaltChannel(0);
     Mix_FreeChunk(inCorso_);
     inCorso_ = nuovo;
