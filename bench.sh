@@ -3,16 +3,8 @@
 # tree - on this machine, under three sound set-ups, with no window manager, and prints one
 # table: each figure's min, median and max over VELMORA_BENCH_RUNS runs (10 by default).
 # Not a test: figures depend on the machine; the README keeps this machine's.
-set -euo pipefail
 cd "$(dirname "$0")"
-source tools/deps.sh
-velmora_install_deps
-# A desktop of its own with no window manager: an X server, a session bus (without one Qt would
-# start a helper on every launch) and the accessibility bus, as a user's session runs them.
-if [ -z "${VELMORA_E2E:-}" ]; then
-    exec /usr/bin/python3 tests/e2e/scrivania.py --senza-wm --schermo 1280x1024x24 -- "$0" "$@"
-fi
-RUNS=${VELMORA_BENCH_RUNS:-10}
+source bench/comune.sh
 KEYS=${VELMORA_BENCH_KEYS:-10000}
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
@@ -61,7 +53,6 @@ fine_impianto() {
     pulse=
 }
 
-source bench/tabella.sh
 
 # Starts a program through misura_avvio; sets map, frame, pid, win.
 launch() {

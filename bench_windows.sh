@@ -5,14 +5,8 @@
 # and max over VELMORA_BENCH_RUNS runs (10 by default), alternating the two; and the zip's size.
 # Both run in one throwaway prefix whose wine server and services are up before the first run,
 # as Windows' own are on a user's machine. Own Xvfb, no window manager. Not a test.
-set -euo pipefail
 cd "$(dirname "$0")"
-source tools/deps.sh
-velmora_install_deps
-if [ -z "${VELMORA_E2E:-}" ]; then
-    exec /usr/bin/python3 tests/e2e/scrivania.py --senza-wm --schermo 1280x1024x24 -- "$0" "$@"
-fi
-RUNS=${VELMORA_BENCH_RUNS:-10}
+source bench/comune.sh
 
 zip=$(tools/windows.sh build-bench-win | tail -n 1)
 cmake -S . -B build-bench-win -DVELMORA_BENCH=ON >/dev/null
@@ -34,7 +28,6 @@ wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 mkdir "$work/velmora"
 (cd "$work/velmora" && unzip -q "$zip")
 
-source bench/tabella.sh
 
 # Starts a Windows program through misura_avvio from `cartella`; sets map, frame, pid, win.
 launch() {
