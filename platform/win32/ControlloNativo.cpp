@@ -247,22 +247,22 @@ void Controllo::Nativo::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
 }
 
 void Controllo::Nativo::MenuContestuale(LPARAM punto) {
-    enum Voce : UINT { Annulla = 1, Taglia, Copia, Incolla, Elimina, SelezionaTutto };
+    // Each command's id is the edit message that carries it out.
     DWORD inizio = 0, fine = 0;
     SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&inizio),
                  reinterpret_cast<LPARAM>(&fine));
     const UINT selezione = inizio != fine ? MF_ENABLED : MF_GRAYED;
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, SendMessageW(hwnd, EM_CANUNDO, 0, 0) ? MF_ENABLED : MF_GRAYED, Annulla,
+    AppendMenuW(menu, SendMessageW(hwnd, EM_CANUNDO, 0, 0) ? MF_ENABLED : MF_GRAYED, WM_UNDO,
                 L"&Annulla");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, selezione, Taglia, L"&Taglia");
-    AppendMenuW(menu, selezione, Copia, L"&Copia");
-    AppendMenuW(menu, IsClipboardFormatAvailable(CF_UNICODETEXT) ? MF_ENABLED : MF_GRAYED, Incolla,
+    AppendMenuW(menu, selezione, WM_CUT, L"&Taglia");
+    AppendMenuW(menu, selezione, WM_COPY, L"&Copia");
+    AppendMenuW(menu, IsClipboardFormatAvailable(CF_UNICODETEXT) ? MF_ENABLED : MF_GRAYED, WM_PASTE,
                 L"I&ncolla");
-    AppendMenuW(menu, selezione, Elimina, L"&Elimina");
+    AppendMenuW(menu, selezione, WM_CLEAR, L"&Elimina");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, GetWindowTextLengthW(hwnd) ? MF_ENABLED : MF_GRAYED, SelezionaTutto,
+    AppendMenuW(menu, GetWindowTextLengthW(hwnd) ? MF_ENABLED : MF_GRAYED, EM_SETSEL,
                 L"Seleziona &tutto");
     POINT p{GET_X_LPARAM(punto), GET_Y_LPARAM(punto)};
     if (punto == -1) { // from the keyboard: at the box's middle
@@ -273,26 +273,10 @@ void Controllo::Nativo::MenuContestuale(LPARAM punto) {
     const UINT scelta = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, hwnd, nullptr));
     DestroyMenu(menu);
-    switch (scelta) {
-    case Annulla:
-        SendMessageW(hwnd, WM_UNDO, 0, 0);
-        break;
-    case Taglia:
-        SendMessageW(hwnd, WM_CUT, 0, 0);
-        break;
-    case Copia:
-        SendMessageW(hwnd, WM_COPY, 0, 0);
-        break;
-    case Incolla:
-        SendMessageW(hwnd, WM_PASTE, 0, 0);
-        break;
-    case Elimina:
-        SendMessageW(hwnd, WM_CLEAR, 0, 0);
-        break;
-    case SelezionaTutto:
+    if (scelta == EM_SETSEL)
         SendMessageW(hwnd, EM_SETSEL, 0, -1);
-        break;
-    }
+    else if (scelta)
+        SendMessageW(hwnd, scelta, 0, 0);
 }
 
 LRESULT CALLBACK Controllo::Nativo::ProceduraCasella(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
