@@ -119,6 +119,12 @@ def controlla_partita(deb, cartella):
     radice = os.path.join(os.path.abspath(cartella), "radice")
     shutil.rmtree(radice, ignore_errors=True)
     subprocess.run(["dpkg-deb", "-x", deb, radice], check=True)
+    # A library search path would send the loader through folders no package owns, for every
+    # library the program loads.
+    programma = os.path.join(radice, "usr/lib/games/velmora/velmora")
+    dinamica = subprocess.run(["readelf", "-d", programma], check=True, capture_output=True,
+                              text=True).stdout
+    verifica(not re.search(r"\((RPATH|RUNPATH)\)", dinamica), "the program names library folders")
     # Started through the link on the PATH, the program must still find the cues beside its
     # real file; gioca_installato.py watches that folder.
     esito = subprocess.run([sys.executable, os.path.join(QUI, "gioca_installato.py"),
