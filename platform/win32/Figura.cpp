@@ -1,6 +1,7 @@
 #include "Figura.h"
 
 #include "Errore.h"
+#include "IconaDecodificata.h"
 
 #include <wincodec.h>
 
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr int NumeroImmagini = static_cast<int>(Immagine::FacciaNo) + 1;
-
-std::uint16_t Parola(const std::uint8_t *p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-std::uint32_t Doppia(const std::uint8_t *p) {
-    return static_cast<std::uint32_t>(p[0] | p[1] << 8 | p[2] << 16) |
-           static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 std::uint32_t Pixel(unsigned b, unsigned g, unsigned r, unsigned a) {
     return b | g << 8 | r << 16 | a << 24;
@@ -68,64 +60,19 @@ const Figura &Figura::Di(Immagine immagine) {
     if (!figura) {
         const auto dati = Immagini::Dati(immagine);
         const bool jpeg = dati.size() > 2 && dati[0] == 0xFF && dati[1] == 0xD8;
-        figura = jpeg ? DaJpeg(dati.data(), dati.size()) : DaIcona(dati.data(), dati.size());
+        figura = jpeg ? DaJpeg(dati.data(), dati.size()) : DaIcona(dati);
     }
     return *figura;
 }
 
-// An .ico or .cur file with its first image: a bitmap with a colour table, then the mask.
-Figura Figura::DaIcona(const std::uint8_t *dati, std::size_t misura) {
-    constexpr std::size_t Directory = 6, Voce = 16, Intestazione = 40;
-    if (misura < Directory + Voce || Parola(dati + 4) < 1)
+Figura Figura::DaIcona(std::span<const std::uint8_t> dati) {
+    std::optional<IconaDecodificata> icona = IconaDecodificata::Da(dati);
+    if (!icona)
         ErroreFatale("a built-in icon is damaged");
-    const std::uint8_t *voce = dati + Directory;
-    const bool puntatore = Parola(dati + 2) == 2;
-    const std::uint32_t inizio = Doppia(voce + 12);
-    if (inizio + Intestazione > misura)
-        ErroreFatale("a built-in icon is damaged");
-    const std::uint8_t *bmp = dati + inizio;
-    const int larghezza = static_cast<int>(Doppia(bmp + 4));
-    const int altezza = static_cast<int>(Doppia(bmp + 8)) / 2; // colours and mask, one above
-    const int bit = Parola(bmp + 14);
-    const std::uint32_t usati = Doppia(bmp + 32);
-    const std::size_t colori = bit <= 8 ? (usati ? usati : 1u << bit) : 0;
-    const std::uint8_t *tavolozza = bmp + Doppia(bmp);
-    const std::uint8_t *xorBits = tavolozza + 4 * colori;
-    const std::size_t rigaXor = (static_cast<std::size_t>(larghezza) * bit + 31) / 32 * 4;
-    const std::size_t rigaAnd = (static_cast<std::size_t>(larghezza) + 31) / 32 * 4;
-    const std::uint8_t *andBits = xorBits + rigaXor * altezza;
-    if (larghezza <= 0 || altezza <= 0 ||
-        !(bit == 1 || bit == 4 || bit == 8 || bit == 24 || bit == 32) ||
-        andBits + rigaAnd * altezza > dati + misura)
-        ErroreFatale("a built-in icon is damaged");
-
-    Figura figura(larghezza, altezza);
-    if (puntatore) {
-        figura.puntaX_ = Parola(voce + 4);
-        figura.puntaY_ = Parola(voce + 6);
-    }
-    for (int y = 0; y < altezza; ++y) {
-        // Rows are stored bottom up.
-        const std::uint8_t *riga = xorBits + rigaXor * (altezza - 1 - y);
-        const std::uint8_t *maschera = andBits + rigaAnd * (altezza - 1 - y);
-        for (int x = 0; x < larghezza; ++x) {
-            std::uint32_t &p = figura.pixel_[static_cast<std::size_t>(y) * larghezza + x];
-            if (maschera[x / 8] & (0x80 >> (x % 8))) {
-                p = 0; // transparent: what lies below shows through
-                continue;
-            }
-            if (bit <= 8) {
-                const int perByte = 8 / bit;
-                const int indice =
-                    (riga[x / perByte] >> (8 - bit * (x % perByte + 1))) & ((1 << bit) - 1);
-                const std::uint8_t *c = tavolozza + 4 * indice;
-                p = Pixel(c[0], c[1], c[2], 255);
-            } else {
-                const std::uint8_t *c = riga + static_cast<std::size_t>(x) * (bit / 8);
-                p = Pixel(c[0], c[1], c[2], 255);
-            }
-        }
-    }
+    Figura figura(icona->larghezza, icona->altezza);
+    figura.pixel_ = std::move(icona->pixel);
+    figura.puntaX_ = icona->puntaX;
+    figura.puntaY_ = icona->puntaY;
     return figura;
 }
 

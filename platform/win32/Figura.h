@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A picture as 32-bit pixels, top row first, each blue, green, red and alpha with the colours
@@ -29,7 +30,7 @@ class Figura {
 
   private:
     Figura(int larghezza, int altezza);
-    static Figura DaIcona(const std::uint8_t *dati, std::size_t misura);
+    static Figura DaIcona(std::span<const std::uint8_t> dati);
     static Figura DaJpeg(const std::uint8_t *dati, std::size_t misura);
 
     int larghezza_;

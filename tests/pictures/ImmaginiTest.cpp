@@ -1,3 +1,4 @@
+#include "IconaDecodificata.h"
 #include "ImmaginiQt.h"
 
 #include <QBuffer>
@@ -6,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QQueue>
+#include <QSet>
 #include <QtEndian>
 #include <QtTest>
 
@@ -103,6 +105,10 @@ class ImmaginiTest : public QObject {
     void ogniImmagine();
     void icone_data();
     void icone();
+    void comeIlDecodificatoreDiQt_data();
+    void comeIlDecodificatoreDiQt();
+    void iconeGuaste_data();
+    void iconeGuaste();
     void facceRotonde_data();
     void facceRotonde();
     void simboli_data();
@@ -216,6 +222,92 @@ void ImmaginiTest::icone() {
         QCOMPARE(qAlpha(img.pixel(angolo)), 0);
     }
     QCOMPARE(qAlpha(img.pixel(opaco)), 255);
+}
+
+void ImmaginiTest::comeIlDecodificatoreDiQt_data() {
+    icone_data();
+}
+
+// The program decodes its icons and pointer itself: pixel for pixel what Qt's own decoder gives,
+// the pointer's hot spot included.
+void ImmaginiTest::comeIlDecodificatoreDiQt() {
+    QFETCH(Immagine, immagine);
+    const auto icona = IconaDecodificata::Da(Immagini::Dati(immagine));
+    QVERIFY(icona);
+    const QImage qt =
+        QImage::fromData(contenuto(immagine), "ICO").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QSize(icona->larghezza, icona->altezza), qt.size());
+    for (int y = 0; y < qt.height(); ++y) {
+        for (int x = 0; x < qt.width(); ++x) {
+            const QRgb nostro = icona->pixel[std::size_t(y * icona->larghezza + x)];
+            const QRgb atteso = qt.pixel(x, y);
+            // A pixel the mask leaves out has no colour to compare.
+            QVERIFY2(qAlpha(atteso) == 0 ? nostro == 0 : nostro == atteso,
+                     qPrintable(QStringLiteral("(%1, %2): %3, Qt %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(nostro, 8, 16, QChar('0'))
+                                    .arg(atteso, 8, 16, QChar('0'))));
+        }
+    }
+    const QPoint punta = immagine == Immagine::CursoreFreccia
+                             ? QPoint(Immagini::PuntaX, Immagini::PuntaY)
+                             : QPoint(0, 0);
+    QCOMPARE(QPoint(icona->puntaX, icona->puntaY), punta);
+}
+
+void ImmaginiTest::iconeGuaste_data() {
+    QTest::addColumn<QByteArray>("dati");
+    QTest::addColumn<bool>("leggibile");
+    const QByteArray buona = contenuto(Immagine::IconaPecora);
+    const int bitmap = qFromLittleEndian<quint32>(buona.constData() + 18);
+    const auto cambiata = [&](int pos, quint32 valore, int byte) {
+        QByteArray dati = buona;
+        for (int i = 0; i < byte; ++i)
+            dati[pos + i] = char(valore >> (8 * i));
+        return dati;
+    };
+    QTest::newRow("whole") << buona << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a JPEG") << contenuto(Immagine::SimboloDentro) << false;
+    QTest::newRow("directory only") << buona.left(22) << false;
+    QTest::newRow("header cut") << buona.left(bitmap + 39) << false;
+    QTest::newRow("mask cut") << buona.left(buona.size() - 1) << false;
+    QTest::newRow("bitmap past the end") << cambiata(18, quint32(buona.size()), 4) << false;
+    QTest::newRow("bitmap offset wraps") << cambiata(18, 0xFFFFFFF0u, 4) << false;
+    QTest::newRow("no images") << cambiata(4, 0, 2) << false;
+    QTest::newRow("neither icon nor pointer") << cambiata(2, 3, 2) << false;
+    QTest::newRow("3 bits a pixel") << cambiata(bitmap + 14, 3, 2) << false;
+    QTest::newRow("width 0") << cambiata(bitmap + 4, 0, 4) << false;
+    QTest::newRow("huge width") << cambiata(bitmap + 4, 0x40000000u, 4) << false;
+    QTest::newRow("colour table past the end") << cambiata(bitmap, 0x7FFFFFF0u, 4) << false;
+    QTest::newRow("too many colours") << cambiata(bitmap + 32, 100000, 4) << false;
+    // Two colours listed, indices up to 15 used: the pixels past the table come out black.
+    QTest::newRow("indices past the colours") << cambiata(bitmap + 32, 2, 4) << true;
+}
+
+// Damaged bytes give no picture, and are never read past their end.
+void ImmaginiTest::iconeGuaste() {
+    QFETCH(QByteArray, dati);
+    QFETCH(bool, leggibile);
+    const auto icona = IconaDecodificata::Da(std::span(
+        reinterpret_cast<const std::uint8_t *>(dati.constData()), std::size_t(dati.size())));
+    QCOMPARE(icona.has_value(), leggibile);
+    if (!icona) {
+        return;
+    }
+    QCOMPARE(icona->pixel.size(), std::size_t(32 * 32));
+    // Each pixel is left out, or opaque in one of the colours the file lists, or black.
+    const int bitmap = qFromLittleEndian<quint32>(dati.constData() + 18);
+    const int colori = int(qFromLittleEndian<quint32>(dati.constData() + bitmap + 32));
+    QSet<QRgb> ammessi{0, 0xFF000000};
+    for (int i = 0; i < colori; ++i) {
+        ammessi.insert(0xFF000000 |
+                       qFromLittleEndian<quint32>(dati.constData() + bitmap + 40 + 4 * i));
+    }
+    for (QRgb pixel : icona->pixel) {
+        QVERIFY2(ammessi.contains(pixel), qPrintable(QString::number(pixel, 16)));
+    }
 }
 
 void ImmaginiTest::facceRotonde_data() {
