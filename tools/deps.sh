@@ -5,7 +5,7 @@
 VELMORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libcanberra-dev libcanberra-pulse libxcb-xkb-dev
+    libcanberra-dev libcanberra-pulse libxcb-xkb-dev libfontconfig-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the sound tests hear the cues through a private sound server
     libpulse-dev pulseaudio

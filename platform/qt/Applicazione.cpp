@@ -6,14 +6,22 @@
 #include <QApplication>
 #include <QFile>
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
+#include <thread>
 
 namespace {
 std::unique_ptr<QApplication> qt;
 }
 
 Applicazione::Applicazione(int &argc, char **argv) {
+    // The first text shown waits for fontconfig to read its set-up, several milliseconds, while
+    // starting Qt mostly waits on the display server: read the set-up on a second core meanwhile.
+    // Joined before any text is laid out, so Qt never reads it a second time alongside.
+    std::thread fontconfig([] { FcInit(); });
     qt = std::make_unique<QApplication>(argc, argv);
+    fontconfig.join();
     QApplication::setStyle(QStringLiteral("Fusion"));
     ParlaItaliano();
 }
