@@ -28,10 +28,17 @@ bool Ammesso(const fs::path &file) {
     return !errore && byte <= MassimoByte;
 }
 
-// Opens the output, then hands it each cue asked for, until the service ends; closes the output
-// on its way out, so a service that ended while it was opening leaves nothing open.
+// Opens the output once `attesa` has passed or a cue is asked for, then hands it each cue asked
+// for, until the service ends; closes the output on its way out, so a service that ended while it
+// was opening leaves nothing open.
 void Lavora(const std::shared_ptr<SuonoInSottofondo::Stato> &stato,
-            const SuonoInSottofondo::Apertura &apri) {
+            const SuonoInSottofondo::Apertura &apri, std::chrono::milliseconds attesa) {
+    {
+        std::unique_lock blocco(stato->mutex);
+        stato->cambiato.wait_for(blocco, attesa, [&] { return stato->fine || stato->richiesta; });
+        if (stato->fine)
+            return;
+    }
     const std::unique_ptr<UscitaAudio> uscita = apri();
     std::unique_lock blocco(stato->mutex);
     stato->aperto = true;
@@ -53,9 +60,9 @@ void Lavora(const std::shared_ptr<SuonoInSottofondo::Stato> &stato,
 
 } // namespace
 
-SuonoInSottofondo::SuonoInSottofondo(Apertura apri)
-    : stato_(std::make_shared<Stato>()),
-      lavoratore_([stato = stato_, apri = std::move(apri)] { Lavora(stato, apri); }) {}
+SuonoInSottofondo::SuonoInSottofondo(Apertura apri, std::chrono::milliseconds attesa)
+    : stato_(std::make_shared<Stato>()), lavoratore_([stato = stato_, apri = std::move(apri),
+                                                      attesa] { Lavora(stato, apri, attesa); }) {}
 
 SuonoInSottofondo::~SuonoInSottofondo() {
     bool aperto = false;
@@ -66,7 +73,7 @@ SuonoInSottofondo::~SuonoInSottofondo() {
     }
     stato_->cambiato.notify_one();
     // Closing an open output takes a moment; opening one can take a tenth of a second or more,
-    // which the end of the program does not wait for.
+    // and the wait before it longer, which the end of the program does not wait for.
     if (aperto)
         lavoratore_.join();
     else

@@ -4,5 +4,6 @@
 #include "UscitaCanberra.h"
 
 std::unique_ptr<ServizioSuono> CreaSuonoDiSistema() {
-    return std::make_unique<SuonoInSottofondo>(UscitaCanberra::Apri);
+    return std::make_unique<SuonoInSottofondo>(UscitaCanberra::Apri,
+                                               SuonoInSottofondo::AttesaAvvio);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -233,6 +234,55 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoApertura{"OneCue", {"si2.wav"}, "si2.wav"},
                     CasoApertura{"LaterCueReplacesEarlier", {"si4.wav", "no.wav"}, "no.wav"}),
     [](const testing::TestParamInfo<CasoApertura> &caso) { return caso.param.nome; });
+
+// The program's service waits before opening the output; a cue asked for during that wait
+// opens it at once, and plays whole.
+TEST_F(SuonoSuServerTest, CueDuringTheWaitBeforeOpeningOpensTheOutputAtOnce) {
+    SuonoInSottofondo servizio(UscitaCanberra::Apri, 1h);
+    servizio.Suona(CartellaSuoni / "si3.wav");
+    const Campioni suono = Cue("si3.wav");
+    VerificaSoloCue(AttendiFine(0, suono), suono);
+}
+
+// Counts the calls of an opener that opens nothing, and tells when the worker has let it go.
+struct AperturaContata {
+    std::atomic<int> chiamate{0};
+    std::promise<void> lasciata;
+};
+
+SuonoInSottofondo::Apertura Conta(const std::shared_ptr<AperturaContata> &contata) {
+    // The worker holds the opener, and with it this guard, until it ends.
+    auto guardia =
+        std::shared_ptr<void>(nullptr, [contata](void *) { contata->lasciata.set_value(); });
+    return [contata, guardia]() -> std::unique_ptr<UscitaAudio> {
+        ++contata->chiamate;
+        return nullptr;
+    };
+}
+
+// With no cue, the output opens by itself once the wait has passed.
+TEST(AttesaPrimaDellApertura, OutputOpensOnceTheWaitHasPassed) {
+    AperturaLenta apertura([] { return std::unique_ptr<UscitaAudio>(); }, true);
+    SuonoInSottofondo servizio(apertura.Apertura(), 20ms);
+    EXPECT_TRUE(apertura.AttendiAperta());
+}
+
+// A program ended during the wait ends at once and never opens the output.
+TEST(AttesaPrimaDellApertura, ServiceEndedDuringTheWaitEndsAtOnceAndOpensNothing) {
+    auto contata = std::make_shared<AperturaContata>();
+    auto lasciata = contata->lasciata.get_future();
+    auto servizio = std::make_unique<SuonoInSottofondo>(Conta(contata), 1h);
+    // On its own thread, so a destructor that waited out the hour fails the test, not hangs it.
+    auto finito = std::make_shared<std::promise<void>>();
+    std::thread([finito, daChiudere = std::move(servizio)]() mutable {
+        daChiudere.reset();
+        finito->set_value();
+    }).detach();
+    ASSERT_EQ(finito->get_future().wait_for(30s), std::future_status::ready)
+        << "the service waited for the wait before opening";
+    ASSERT_EQ(lasciata.wait_for(30s), std::future_status::ready) << "the worker never ended";
+    EXPECT_EQ(contata->chiamate.load(), 0);
+}
 
 // Records what the worker hands it and when it is closed.
 class UscitaFinta : public UscitaAudio {
