@@ -61,14 +61,20 @@ launch() {
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; sleep 0.2; }
 
 # Start-up, alternating program, floor and the floor with each candidate sound service, so that
-# drift and the load of other work hit each alike.
+# drift and the load of other work hit each alike. Each start comes after the same moment of an
+# idle machine, as a user's start does: a program started right after another one starts several
+# milliseconds sooner, which favoured whatever came second.
+riposo() { sleep 1.5; }
 avvio() {
     local s=$1 c
     for i in $(seq "$RUNS"); do
+        riposo
         launch "$B/velmora"; echo "$map" >>"$work/$s.v_map"; echo "$frame" >>"$work/$s.v_frame"; stop
+        riposo
         launch "$B/bench/finestra_nuda" 640 430
         echo "$map" >>"$work/$s.f_map"; echo "$frame" >>"$work/$s.f_frame"; stop
         for c in "${CANDIDATI[@]}"; do
+            riposo
             launch "$B/bench/finestra_nuda_$c" 640 430; echo "$frame" >>"$work/$s.$c.frame"
             # Peak memory with the service's device open and a cue and the bell played.
             sleep 1.5
