@@ -7,6 +7,7 @@
 struct AperturaLenta::Stato {
     std::mutex mutex;
     std::condition_variable cambiato;
+    bool chiamata = false;
     bool lasciata = false;
     bool aperta = false;
     bool conUscita = false;
@@ -27,6 +28,8 @@ SuonoInSottofondo::Apertura AperturaLenta::Apertura() const {
     return [stato = stato_] {
         {
             std::unique_lock blocco(stato->mutex);
+            stato->chiamata = true;
+            stato->cambiato.notify_all();
             stato->cambiato.wait(blocco, [&] { return stato->lasciata; });
         }
         std::unique_ptr<UscitaAudio> uscita = stato->apri();
@@ -46,6 +49,12 @@ void AperturaLenta::Lascia() {
         stato_->lasciata = true;
     }
     stato_->cambiato.notify_all();
+}
+
+bool AperturaLenta::AttendiChiamata() {
+    std::unique_lock blocco(stato_->mutex);
+    return stato_->cambiato.wait_for(blocco, std::chrono::seconds(30),
+                                     [&] { return stato_->chiamata; });
 }
 
 bool AperturaLenta::AttendiAperta() {

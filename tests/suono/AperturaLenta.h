@@ -17,6 +17,8 @@ class AperturaLenta {
     // The opener to hand to the service; it may outlive this object.
     SuonoInSottofondo::Apertura Apertura() const;
     void Lascia();
+    // Waits until the service has called the opener; false if that took longer than 30 s.
+    bool AttendiChiamata();
     // Waits until the opener has returned; false if that took longer than 30 s.
     bool AttendiAperta();
     // Whether the opener, once returned, gave an output.

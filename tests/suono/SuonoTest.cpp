@@ -313,6 +313,7 @@ TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateOutputIsClosedUnplayed) {
     AperturaLenta apertura([registro] { return std::make_unique<UscitaFinta>(registro); });
     auto servizio = std::make_unique<SuonoInSottofondo>(apertura.Apertura());
     servizio->Suona(CartellaSuoni / "si1.wav");
+    ASSERT_TRUE(apertura.AttendiChiamata()) << "the cue did not start the opening";
 
     // On its own thread, so a destructor that waited for the opener fails the test, not hangs it.
     auto finito = std::make_shared<std::promise<void>>();
