@@ -66,10 +66,12 @@ class Schermo:
             raise SystemExit("giri.py: cannot read the window")
         i = img.contents
         assert i.bits_per_pixel == 32 and i.byte_order == 0, "a 24-bit little-endian screen"
-        dati = ctypes.string_at(i.data, i.bytes_per_line * h)
+        riga = i.bytes_per_line
+        dati = ctypes.string_at(i.data, riga * h)
+        # Frees the image structure too: nothing of it may be read after this.
         self.x11.XDestroyImage(img)
-        return [[(dati[r * i.bytes_per_line + 4 * c + 2], dati[r * i.bytes_per_line + 4 * c + 1],
-                  dati[r * i.bytes_per_line + 4 * c]) for c in range(w)] for r in range(h)]
+        return [[(dati[r * riga + 4 * c + 2], dati[r * riga + 4 * c + 1], dati[r * riga + 4 * c])
+                 for c in range(w)] for r in range(h)]
 
 
 class Finestra:
