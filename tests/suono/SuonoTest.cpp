@@ -235,6 +235,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoApertura{"LaterCueReplacesEarlier", {"si4.wav", "no.wav"}, "no.wav"}),
     [](const testing::TestParamInfo<CasoApertura> &caso) { return caso.param.nome; });
 
+// Ends the service on a thread of its own, so a destructor that waits fails the test instead of
+// hanging it; true when it returned within 30 s.
+bool FinitoSubito(std::unique_ptr<SuonoInSottofondo> servizio) {
+    auto finito = std::make_shared<std::promise<void>>();
+    auto fatto = finito->get_future();
+    std::thread([finito, daChiudere = std::move(servizio)]() mutable {
+        daChiudere.reset();
+        finito->set_value();
+    }).detach();
+    return fatto.wait_for(30s) == std::future_status::ready;
+}
+
 // The program's service waits before opening the output; a cue asked for during that wait
 // opens it at once, and plays whole.
 TEST_F(SuonoSuServerTest, CueDuringTheWaitBeforeOpeningOpensTheOutputAtOnce) {
@@ -272,13 +284,7 @@ TEST(AttesaPrimaDellApertura, ServiceEndedDuringTheWaitEndsAtOnceAndOpensNothing
     auto contata = std::make_shared<AperturaContata>();
     auto lasciata = contata->lasciata.get_future();
     auto servizio = std::make_unique<SuonoInSottofondo>(Conta(contata), 1h);
-    // On its own thread, so a destructor that waited out the hour fails the test, not hangs it.
-    auto finito = std::make_shared<std::promise<void>>();
-    std::thread([finito, daChiudere = std::move(servizio)]() mutable {
-        daChiudere.reset();
-        finito->set_value();
-    }).detach();
-    ASSERT_EQ(finito->get_future().wait_for(30s), std::future_status::ready)
+    ASSERT_TRUE(FinitoSubito(std::move(servizio)))
         << "the service waited for the wait before opening";
     ASSERT_EQ(lasciata.wait_for(30s), std::future_status::ready) << "the worker never ended";
     EXPECT_EQ(contata->chiamate.load(), 0);
@@ -315,13 +321,7 @@ TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateOutputIsClosedUnplayed) {
     servizio->Suona(CartellaSuoni / "si1.wav");
     ASSERT_TRUE(apertura.AttendiChiamata()) << "the cue did not start the opening";
 
-    // On its own thread, so a destructor that waited for the opener fails the test, not hangs it.
-    auto finito = std::make_shared<std::promise<void>>();
-    std::thread([finito, daChiudere = std::move(servizio)]() mutable {
-        daChiudere.reset();
-        finito->set_value();
-    }).detach();
-    const bool subito = finito->get_future().wait_for(30s) == std::future_status::ready;
+    const bool subito = FinitoSubito(std::move(servizio));
     apertura.Lascia();
     ASSERT_TRUE(subito) << "the service waited for the output to open";
 
