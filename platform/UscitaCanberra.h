@@ -10,8 +10,8 @@ struct ca_context;
 // it reads wave and Ogg files itself and finds the sound theme's "bell" in the XDG data folders.
 class UscitaCanberra : public UscitaAudio {
   public:
-    // Connects to the sound server; null where there is none. Slow enough to keep off the path
-    // to the first frame.
+    // Loads libcanberra and connects to the sound server; null where either is missing. Slow
+    // enough, loading included, to keep off the path to the first frame.
     static std::unique_ptr<UscitaAudio> Apri();
 
     ~UscitaCanberra() override;
@@ -22,7 +22,10 @@ class UscitaCanberra : public UscitaAudio {
     void Campanello() override;
 
   private:
-    explicit UscitaCanberra(ca_context *contesto) : contesto_(contesto) {}
+    struct Funzioni;
 
+    UscitaCanberra(const Funzioni &ca, ca_context *contesto) : ca_(ca), contesto_(contesto) {}
+
+    const Funzioni &ca_;
     ca_context *contesto_;
 };
