@@ -1,16 +1,19 @@
 // Starts a program under X and times, from the exec, when its first top-level window is mapped
 // and when its first frame reaches the screen. The root window is painted a colour no program
 // here uses; a Qt window has no background of its own, so it shows that colour until it paints.
+// It waits on the X server's events, the window's damage among them, and looks at the pixels only
+// when something was drawn: polling would take a core from the program it times.
 // Prints "map_ms frame_ms pid window", leaves the program running, and exits 1 on a timeout.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
+#include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 extern char **environ;
 
@@ -58,6 +61,12 @@ int main(int argc, char *argv[]) {
     XSetWindowBackground(d, radice, Sfondo);
     XClearWindow(d, radice);
     XSelectInput(d, radice, SubstructureNotifyMask);
+    int eventoDanno = 0, erroreDanno = 0;
+    if (!XDamageQueryExtension(d, &eventoDanno, &erroreDanno)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    Damage danno = 0;
     XSync(d, False);
 
     // The program's own output goes to standard error: standard output carries the figures.
@@ -72,24 +81,32 @@ int main(int argc, char *argv[]) {
     }
     Window finestra = 0;
     Orologio::time_point mappata;
-    while (!finestra) {
-        while (XPending(d)) {
+    bool vista = false;
+    while (!vista) {
+        while (!vista && XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
             if (e.type == MapNotify && !e.xmap.override_redirect && !finestra) {
                 mappata = Orologio::now();
                 finestra = e.xmap.window;
+                // Reports once when the window is first drawn on; a frame drawn before the
+                // damage existed is caught by the look right after.
+                danno = XDamageCreate(d, finestra, XDamageReportNonEmpty);
+                XSync(d, False);
+                vista = Dipinta(d, finestra);
+            } else if (finestra && e.type == eventoDanno + XDamageNotify) {
+                XDamageSubtract(d, danno, None, None);
+                vista = Dipinta(d, finestra);
             }
         }
-        if (Orologio::now() - inizio > Limite)
+        const auto resta = Limite - (Orologio::now() - inizio);
+        if (resta <= Orologio::duration::zero())
             return 1;
-        if (!finestra)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    while (!Dipinta(d, finestra)) {
-        if (Orologio::now() - inizio > Limite)
-            return 1;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!vista) {
+            pollfd x{ConnectionNumber(d), POLLIN, 0};
+            poll(&x, 1,
+                 static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(resta).count()));
+        }
     }
     const auto dipinta = Orologio::now();
     std::printf("%.2f %.2f %d %lu\n", ms(inizio, mappata), ms(inizio, dipinta), pid, finestra);

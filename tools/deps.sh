@@ -10,7 +10,7 @@ VELMORA_PACKAGES=(
     # the sound tests hear the cues through a private sound server
     libpulse-dev pulseaudio
     # the benchmarks: the sound services measured against ours
-    libsdl2-dev libvorbis-dev libsdl2-mixer-dev
+    libsdl2-dev libvorbis-dev libsdl2-mixer-dev libxdamage-dev
     clang-14 libclang-rt-14-dev
     fonts-liberation2 sound-theme-freedesktop
     xvfb xauth openbox xdotool x11-utils imagemagick
