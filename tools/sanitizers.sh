@@ -19,7 +19,11 @@ cmake -S . -B build-asan \
     -DVELMORA_FUZZ_SECONDS="${VELMORA_FUZZ_SECONDS:-60}"
 cmake --build build-asan -j"$(nproc)"
 
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
+# clang 14's runtime guesses the size of a thread's dynamic TLS block from the 16 bytes before it,
+# a layout glibc dropped long ago: a block that glibc's malloc places 16 bytes into a page gets a
+# wild range, and the leak check at exit dies scanning it ("Tracer caught signal 11"), now and
+# then. Without the guess the leak check still scans those blocks, as memory the loader allocated.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
