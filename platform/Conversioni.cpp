@@ -76,5 +76,6 @@ std::string NumeroATesto(int numero) {
 }
 
 std::string NumeroATestoConSegno(int numero) {
-    return numero < 0 ? std::to_string(numero) : " " + std::to_string(numero);
+    std::string testo(numero < 0 ? 0 : 1, ' ');
+    return testo += std::to_string(numero);
 }
