@@ -10,9 +10,9 @@ KEYS=${VELMORA_BENCH_KEYS:-10000}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
 # libcanberra is the one the game ships; SDL2 alone and SDL2_mixer were measured against it.
 CANDIDATI=(canberra sdl mixer)
-cmake --build build-bench -j"$(nproc)" --target velmora finestra_nuda finestra_nuda_testo misura_avvio \
-    bench_modello bench_risposta "${CANDIDATI[@]/#/finestra_nuda_}" "${CANDIDATI[@]/#/inizio_suono_}" \
-    >/dev/null
+cmake --build build-bench -j"$(nproc)" --target velmora finestra_nuda finestra_nuda_testo \
+    misura_avvio bench_modello bench_risposta "${CANDIDATI[@]/#/finestra_nuda_}" \
+    "${CANDIDATI[@]/#/inizio_suono_}" >/dev/null
 B=$PWD/build-bench
 
 work=$(mktemp -d)
@@ -62,9 +62,10 @@ launch() {
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; sleep 0.2; }
 
 # Start-up, alternating program, floor, the floor with the start window's texts and the floor
-# with each candidate sound service, so that drift and the load of other work hit each alike. Each start comes after the same moment of an
-# idle machine, as a user's start does: a program started right after another one starts several
-# milliseconds sooner, which favoured whatever came second.
+# with each candidate sound service, so that drift and the load of other work hit each alike.
+# Each start comes after the same moment of an idle machine, as a user's start does: a program
+# started right after another one starts several milliseconds sooner, which favoured whatever
+# came second.
 riposo() { sleep 1.5; }
 avvio() {
     local s=$1 c
@@ -187,10 +188,10 @@ for s in nessuno pulse disco; do
     row "  floor (bare Qt window)" $(stats <"$work/$s.f_map") ""
     row "start-up to first frame, ms" $(stats <"$work/$s.v_frame") ""
     row "  floor (bare Qt window)" $(stats <"$work/$s.f_frame") ""
-    row "  ratio to the floor (medians)" "" "$(ratio "$(median <"$work/$s.v_frame")" "$(median <"$work/$s.f_frame")")" "" "<= 1.25"
+    row "  ratio to the floor (medians)" "" "$(ratio "$work/$s.v_frame" "$work/$s.f_frame")" "" "<= 1.25"
     row "  floor with the start window's texts" $(stats <"$work/$s.t_frame") ""
-    row "  its ratio to the floor (medians)" "" "$(ratio "$(median <"$work/$s.t_frame")" "$(median <"$work/$s.f_frame")")" "" ""
-    row "  the game's ratio to it (medians)" "" "$(ratio "$(median <"$work/$s.v_frame")" "$(median <"$work/$s.t_frame")")" "" ""
+    row "  its ratio to the floor (medians)" "" "$(ratio "$work/$s.t_frame" "$work/$s.f_frame")" "" ""
+    row "  the game's ratio to it (medians)" "" "$(ratio "$work/$s.v_frame" "$work/$s.t_frame")" "" ""
     row "peak RSS after the first round, MiB" $(stats <"$work/$s.v_rss") ""
     row "  floor (bare Qt window, same size)" $(stats <"$work/$s.f_rss") ""
     row "  above the floor (medians), MiB" "" "$(awk -v a="$(median <"$work/$s.v_rss")" -v b="$(median <"$work/$s.f_rss")" 'BEGIN {printf "%.2f", a-b}')" "" "<= 8"

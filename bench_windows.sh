@@ -50,6 +50,6 @@ row "start to window mapped: velmora.exe" $(stats <"$work/v_map") ms
 row "start to first frame: velmora.exe" $(stats <"$work/v_frame") ms
 row "start to window mapped: bare Win32 window" $(stats <"$work/f_map") ms
 row "start to first frame: bare Win32 window" $(stats <"$work/f_frame") ms
-ratio=$(ratio "$(median <"$work/v_frame")" "$(median <"$work/f_frame")")
+ratio=$(ratio "$work/v_frame" "$work/f_frame")
 row "first frame, velmora.exe / bare window" "" "$ratio" "" "x (goal <= 1.25)"
 row "$(basename "$zip")" "" "$(stat -c %s "$zip")" "" bytes
