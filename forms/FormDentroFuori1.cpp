@@ -157,7 +157,11 @@ void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, std::int
 }
 
 void FormDentroFuori1::MenuAzzera_Click() {
-    Applica(modello_.AzzeraConteggio());
+    // Only the counts change. The open box may hold text the model has not seen, put there
+    // without a key (its menu's "Incolla", a paste with the mouse): copying the whole state
+    // would bring back the text it had at its last key.
+    modello_.AzzeraConteggio();
+    CopiaConteggi();
 }
 
 void FormDentroFuori1::MenuInformazioni_Click() {
@@ -203,10 +207,14 @@ void FormDentroFuori1::CopiaStato() {
     command2_.Abilita(modello_.Command2());
     comandoIconaSi_.Mostra(modello_.ComandoIconaSi());
     comandoIconaNo_.Mostra(modello_.ComandoIconaNo());
-    etichettaEsatti_.ImpostaTesto(modello_.EtichettaEsatti());
-    etichettaErrati_.ImpostaTesto(modello_.EtichettaErrati());
+    CopiaConteggi();
     if (modello_.Colore() != colore_) {
         colore_ = modello_.Colore();
         ImpostaColore(colore_);
     }
+}
+
+void FormDentroFuori1::CopiaConteggi() {
+    etichettaEsatti_.ImpostaTesto(modello_.EtichettaEsatti());
+    etichettaErrati_.ImpostaTesto(modello_.EtichettaErrati());
 }

@@ -31,6 +31,7 @@ class FormDentroFuori1 : public Finestra {
     // the focus to the box the operation opened.
     void Applica(const Esito &esito);
     void CopiaStato();
+    void CopiaConteggi();
     Controllo Text(Casella casella) const;
 
     ModuloColoriSuoni &moduli_;

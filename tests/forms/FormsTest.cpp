@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -466,10 +467,18 @@ class FormsTest : public QObject {
         QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString(" 1"));
         QCOMPARE(w->Nativa_().focusWidget(), fuoco);
         QVERIFY(w->Nativa_().isVisible());
+        // The open box's text changed with no key, through its menu: the reset leaves it be.
+        QApplication::clipboard()->setText("7");
+        std::unique_ptr<QMenu> menu(Text(w, 2, 0)->createStandardContextMenu());
+        Text(w, 2, 0)->selectAll();
+        for (QAction *voce : menu->actions())
+            if (voce->text().remove('&').startsWith("Incolla"))
+                voce->trigger();
+        QCOMPARE(Text(w, 2, 0)->text(), QString("7"));
         comando("MenuAzzera")->trigger();
         QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString("0"));
         QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString("0"));
-        QCOMPARE(Text(w, 2, 0)->text(), QString("5"));
+        QCOMPARE(Text(w, 2, 0)->text(), QString("7"));
         QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&w->Nativa_()));
         // The offscreen platform hands the activation back to no one once a box closes.
         w->Nativa_().activateWindow();
