@@ -16,8 +16,8 @@ void Main(GeneratoreCasuale &generatore, const SorgenteCasuale &casuale,
 
 } // namespace Modulo1
 
-int main(int argc, char *argv[]) {
-    Applicazione applicazione(argc, argv);
+int main() {
+    Applicazione applicazione;
     const std::unique_ptr<ServizioSuono> suono = CreaSuonoDiSistema();
     GeneratoreCasuale generatore;
     const SorgenteCasuale casuale = [&generatore] { return generatore.Rnd(); };

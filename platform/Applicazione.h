@@ -5,8 +5,9 @@
 // The program's toolkit: made once at the start of main, before any window.
 class Applicazione {
   public:
-    // Starts the toolkit, speaking Italian whatever the desktop's language.
-    Applicazione(int &argc, char **argv);
+    // Starts the toolkit, speaking Italian whatever the desktop's language. The program takes
+    // no command line, and the toolkit reads none: its own options there change nothing.
+    Applicazione();
     ~Applicazione();
     Applicazione(const Applicazione &) = delete;
     Applicazione &operator=(const Applicazione &) = delete;

@@ -15,7 +15,12 @@ namespace {
 std::unique_ptr<QApplication> qt;
 }
 
-Applicazione::Applicazione(int &argc, char **argv) {
+Applicazione::Applicazione() {
+    // Qt would take options such as -reverse or -stylesheet from a command line; it gets only
+    // the program's name, which also names its windows to the window system.
+    static int argc = 1;
+    static char nome[] = "velmora";
+    static char *argv[] = {nome, nullptr};
     // The first text shown waits for fontconfig to read its set-up, several milliseconds, while
     // starting Qt mostly waits on the display server: read the set-up on a second core meanwhile.
     // Joined before any text is laid out, so Qt never reads it a second time alongside.

@@ -8,7 +8,7 @@
 
 #include <string>
 
-Applicazione::Applicazione(int &, char **) {
+Applicazione::Applicazione() {
     Finestra::Nativa::Registra();
     Controllo::Nativo::Registra();
 }

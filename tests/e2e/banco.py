@@ -4,7 +4,7 @@
 Installs the program into a temporary prefix as a user would, brings up the test desktop
 (scrivania.py) the variant describes and runs partita.py there (other players reuse `esegui`).
 
-    banco.py --build <build folder> --variante con-wm|senza-wm|senza-audio|senza-suoni
+    banco.py --build <build folder> --variante <one of VARIANTI>
 """
 
 import argparse
@@ -21,12 +21,14 @@ from scrivania import ErroreScrivania, Scrivania
 QUI = os.path.dirname(os.path.abspath(__file__))
 
 # What each variant changes in the player's desktop. A player's desktop runs a sound server;
-# "senza-audio" has none, so the game cannot open a sound output at all.
+# "senza-audio" has none, so the game cannot open a sound output at all. "con-opzioni-qt"
+# starts the program with the toolkit's own options on its command line, which it must ignore.
 VARIANTI = {
-    "con-wm": {"wm": True, "suono": True, "togli_suoni": False},
-    "senza-wm": {"wm": False, "suono": True, "togli_suoni": False},
-    "senza-audio": {"wm": True, "suono": False, "togli_suoni": False},
-    "senza-suoni": {"wm": True, "suono": True, "togli_suoni": True},
+    "con-wm": {"wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": False},
+    "senza-wm": {"wm": False, "suono": True, "togli_suoni": False, "opzioni_qt": False},
+    "senza-audio": {"wm": True, "suono": False, "togli_suoni": False, "opzioni_qt": False},
+    "senza-suoni": {"wm": True, "suono": True, "togli_suoni": True, "opzioni_qt": False},
+    "con-opzioni-qt": {"wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": True},
 }
 
 # Only a hung play runs this long; it ends well within the test's own timeout, so the desktop
@@ -49,9 +51,11 @@ def esegui(build, variante, script, schermate, durata, programma=None):
             if variante["togli_suoni"]:
                 shutil.rmtree(os.path.join(prefisso, "bin", "suoni"))
         with Scrivania(wm=variante["wm"], suono=variante["suono"]) as scrivania:
-            return scrivania.esegui(
-                [sys.executable, script, "--programma", programma, "--schermate", schermate,
-                 "--cartella", scrivania.casa], durata)
+            comando = [sys.executable, script, "--programma", programma,
+                       "--schermate", schermate, "--cartella", scrivania.casa]
+            if variante["opzioni_qt"]:
+                comando.append("--opzioni-qt")
+            return scrivania.esegui(comando, durata)
 
 
 def main():

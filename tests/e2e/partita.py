@@ -103,15 +103,16 @@ def albero(nodo, rientro=""):
 
 
 class Giocatore:
-    def __init__(self, programma, schermate, cartella):
+    def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate
         self.passo = 0
         self.ritagliato = False
         self.app = None
         self.finestra = None
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        # Started as a user starts it: by its path, from a folder of its own, no arguments.
-        self.processo = subprocess.Popen([programma], cwd=cartella, env=env,
+        # Started as a user starts it: by its path, from a folder of its own, with no arguments
+        # unless the test gives some.
+        self.processo = subprocess.Popen([programma, *argomenti], cwd=cartella, env=env,
                                          start_new_session=True)
 
     # --- looking -------------------------------------------------------------------------
@@ -485,9 +486,20 @@ def opzioni_giocatore(*altre):
     return argomenti.parse_args()
 
 
+def opzioni_qt(cartella):
+    """Qt's own options, which a Qt program takes from its command line: the layout mirrored and
+    a style sheet painting every control a colour no palette entry has. The game ignores them,
+    so the start window's colour check fails if it does not."""
+    foglio = os.path.join(cartella, "foglio.qss")
+    with open(foglio, "w", encoding="utf-8") as file:
+        file.write("* { background-color: rgb(1, 2, 3); }\n")
+    return ["-reverse", "-stylesheet", foglio]
+
+
 def main():
-    opzioni = opzioni_giocatore()
-    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
+    opzioni = opzioni_giocatore(("--opzioni-qt", {"action": "store_true"}))
+    argomenti = opzioni_qt(opzioni.cartella) if opzioni.opzioni_qt else []
+    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella, argomenti)
     return gioca_e_riferisci(giocatore, giocatore.gioca)
 
 

@@ -227,7 +227,7 @@ class AccessibilitaTest : public QObject {
 };
 
 int main(int argc, char *argv[]) {
-    Applicazione applicazione(argc, argv);
+    Applicazione applicazione;
     QApplication::setQuitOnLastWindowClosed(false);
     AccessibilitaTest test;
     return QTest::qExec(&test, argc, argv);

@@ -568,7 +568,7 @@ class FormsTest : public QObject {
 };
 
 int main(int argc, char *argv[]) {
-    Applicazione applicazione(argc, argv);
+    Applicazione applicazione;
     QApplication::setQuitOnLastWindowClosed(false);
     FormsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -22,10 +22,7 @@ namespace {
 
 // The toolkit, made once for the whole run as the program makes it.
 Applicazione &Toolkit() {
-    static int argc = 1;
-    static char nome[] = "Win32Test";
-    static char *argv[] = {nome, nullptr};
-    static Applicazione applicazione(argc, argv);
+    static Applicazione applicazione;
     return applicazione;
 }
 
