@@ -4,6 +4,7 @@
 #include "ControlloNativo.h"
 #include "ImmaginiQt.h"
 #include "Linea.h"
+#include "PulsanteFigura.h"
 #include "Riquadro.h"
 #include "Twips.h"
 
@@ -42,17 +43,23 @@ QWidget *Etichetta(const VoceDisegno &c) {
 }
 
 QWidget *Pulsante(const VoceDisegno &c) {
-    auto *pulsante = new QToolButton;
-    pulsante->setText(QString::fromUtf8(c.caption));
+    QToolButton *pulsante = nullptr;
+    if (c.immagine && !*c.caption) {
+        pulsante = new PulsanteFigura(ImmaginiQt::Pixmap(*c.immagine));
+    } else {
+        pulsante = new QToolButton;
+        pulsante->setText(QString::fromUtf8(c.caption));
+        if (c.immagine) {
+            // The picture at its natural size, centred above the caption.
+            const QPixmap figura = ImmaginiQt::Pixmap(*c.immagine);
+            pulsante->setIcon(QIcon(figura));
+            pulsante->setIconSize(figura.deviceIndependentSize().toSize());
+        }
+        pulsante->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextUnderIcon
+                                                : Qt::ToolButtonIconOnly);
+    }
     pulsante->setFocusPolicy(Qt::StrongFocus);
     pulsante->setCursor(ImmaginiQt::Puntatore());
-    if (c.immagine) {
-        // The picture is drawn at its natural size, centred; a larger one is cut by the face.
-        const QPixmap figura = ImmaginiQt::Pixmap(*c.immagine);
-        pulsante->setIcon(QIcon(figura));
-        pulsante->setIconSize(figura.deviceIndependentSize().toSize());
-    }
-    pulsante->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     return pulsante;
 }
 

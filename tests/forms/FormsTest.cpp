@@ -4,6 +4,7 @@
 #include "FinestraNativa.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
+#include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
 #include "ServizioSuono.h"
 
@@ -270,6 +271,41 @@ class FormsTest : public QObject {
         const QString arial = QFontInfo(Text(w, 1, 0)->font()).family();
         QVERIFY2(arial == "Arial" || arial == "Liberation Sans", qPrintable(arial));
         QVERIFY(QFontInfo(Widget<QLabel>(w, "Label3", 0)->font()).bold());
+    }
+
+    void simboliANaturaleGrandezza_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("immagine");
+        QTest::newRow("BtFuori") << "BtFuori" << int(Immagine::SimboloFuori);
+        QTest::newRow("BtDentro") << "BtDentro" << int(Immagine::SimboloDentro);
+    }
+    // The symbol, larger than the button, is drawn at its natural size and centred: the face
+    // shows the middle of the picture pixel for pixel, never a copy shrunk to fit.
+    void simboliANaturaleGrandezza() {
+        QFETCH(QString, nome);
+        QFETCH(int, immagine);
+        const QImage figura =
+            ImmaginiQt::Pixmap(Immagine(immagine)).toImage().convertToFormat(QImage::Format_RGB32);
+        auto *pulsante = Widget<QToolButton>(NuovoGioco(), qPrintable(nome));
+        QVERIFY(pulsante->isEnabled());
+        const QImage faccia = pulsante->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(figura.width() > faccia.width() && figura.height() > faccia.height());
+        // The face inside the button's frame, whatever width the style gives that.
+        const QRect interno = faccia.rect().adjusted(3, 3, -3, -3);
+        const auto combacia = [&](QPoint origine) {
+            for (int y = interno.top(); y <= interno.bottom(); ++y)
+                for (int x = interno.left(); x <= interno.right(); ++x)
+                    if (faccia.pixel(x, y) != figura.pixel(QPoint(x, y) - origine))
+                        return false;
+            return true;
+        };
+        const QPoint centrato((faccia.width() - figura.width()) / 2,
+                              (faccia.height() - figura.height()) / 2);
+        bool trovato = false;
+        for (int dy = -1; dy <= 1 && !trovato; ++dy)
+            for (int dx = -1; dx <= 1 && !trovato; ++dx)
+                trovato = combacia(centrato + QPoint(dx, dy));
+        QVERIFY2(trovato, "the face does not show the picture unscaled and centred");
     }
 
     void ilMenuContestualeParlaItaliano() {

@@ -1,0 +1,32 @@
+#include "PulsanteFigura.h"
+
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+PulsanteFigura::PulsanteFigura(const QPixmap &figura) {
+    setIcon(QIcon(figura));
+    setIconSize(figura.deviceIndependentSize().toSize());
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void PulsanteFigura::paintEvent(QPaintEvent *) {
+    // The style would shrink the picture into the face: it draws the face alone, and the
+    // picture goes on top, clipped to the face, shifted as the style shifts a pressed label.
+    QStylePainter pittore(this);
+    QStyleOptionToolButton opzione;
+    initStyleOption(&opzione);
+    const QIcon figura = opzione.icon;
+    opzione.icon = QIcon();
+    pittore.drawComplexControl(QStyle::CC_ToolButton, opzione);
+
+    const int bordo = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, this);
+    QRect faccia = rect().adjusted(bordo, bordo, -bordo, -bordo);
+    pittore.setClipRect(faccia);
+    if (opzione.state & (QStyle::State_Sunken | QStyle::State_On))
+        faccia.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opzione, this),
+                         style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opzione, this));
+    const QPixmap pixmap = figura.pixmap(iconSize(), devicePixelRatio(),
+                                         isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    pittore.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, iconSize(), faccia),
+                       pixmap);
+}
