@@ -84,9 +84,13 @@ bool CasellaTesto::event(QEvent *evento) {
             ripete_ = true;
         } else if (sospeso_) {
             Rilascia();
-            // The release may have closed this box: its key no longer belongs here.
-            if (!isEnabled())
+            // The release may have closed this box and moved the focus on: the key goes where
+            // it would have gone had it come a moment later.
+            if (!isEnabled()) {
+                if (QWidget *fuoco = window()->focusWidget(); fuoco && fuoco != this)
+                    QCoreApplication::sendEvent(fuoco, evento);
                 return true;
+            }
         }
         if (tasto.isAutoRepeat()) {
             ripete_ = true;

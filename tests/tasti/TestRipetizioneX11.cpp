@@ -1,8 +1,10 @@
 #include "CasellaTesto.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
+#include <QVBoxLayout>
 
 // A key held on a real X server, typed through the XTEST extension: the server repeats it as
 // it repeats a key of the keyboard.
@@ -12,6 +14,8 @@ class TestRipetizioneX11 : public QObject {
   private slots:
     void initTestCase();
     void tastoTenuto();
+    void rilascioTrattenuto_data();
+    void rilascioTrattenuto();
 };
 
 void TestRipetizioneX11::initTestCase() {
@@ -47,6 +51,72 @@ void TestRipetizioneX11::tastoTenuto() {
         attesi.append(QStringLiteral("G 5 52 [4]"));
     attesi.append(QStringLiteral("S 5 52 [4]"));
     QCOMPARE(segnali, attesi);
+}
+
+void TestRipetizioneX11::rilascioTrattenuto_data() {
+    QTest::addColumn<QStringList>("tasti");
+    QTest::addColumn<QStringList>("attesi");
+    // Keys as "P 4 1000": press or release of a digit at that server time, in ms; the server's
+    // repeat delay here is 100 ms, so a release 500 ms after its press may be a repeat.
+    QTest::newRow("the server repeating: release and press at one time")
+        << QStringList{"P 4 1000", "R 4 1500", "P 4 1500", "R 4 1600"}
+        << QStringList{"G 0 52 []", "G 0 52 [4]", "S 0 52 [4]"};
+    QTest::newRow("a right answer held long, then the next key at once")
+        << QStringList{"P 3 1000", "R 3 1500", "P 4 1510", "R 4 1520"}
+        << QStringList{"G 0 51 []", "S 0 51 [3]", "G 1 52 []", "S 1 52 [4]"};
+    QTest::newRow("the same key again at once, not a repeat")
+        << QStringList{"P 3 1000", "R 3 1500", "P 3 1510", "R 3 1520"}
+        << QStringList{"G 0 51 []", "S 0 51 [3]", "G 1 51 []", "S 1 51 [3]"};
+    QTest::newRow("a wrong answer held long, then the next key at once")
+        << QStringList{"P 5 1000", "R 5 1500", "P 4 1510", "R 4 1520"}
+        << QStringList{"G 0 53 []", "S 0 53 [5]", "G 0 52 [5]", "S 0 52 [4]"};
+}
+
+// A release that may be the server repeating its key is held back a moment; a key that comes
+// meanwhile first lets it go, then goes to whichever box the answer left the focus in.
+void TestRipetizioneX11::rilascioTrattenuto() {
+    QFETCH(QStringList, tasti);
+    QFETCH(QStringList, attesi);
+    QWidget finestra;
+    auto *disposizione = new QVBoxLayout(&finestra);
+    QStringList segnali;
+    CasellaTesto *caselle[2];
+    for (std::int16_t i = 0; i < 2; ++i) {
+        auto *casella = caselle[i] = new CasellaTesto(i, &finestra);
+        disposizione->addWidget(casella);
+        connect(casella, &CasellaTesto::TastoGiu, [&segnali, casella](auto indice, auto codice) {
+            segnali.append(
+                QStringLiteral("G %1 %2 [%3]").arg(indice).arg(codice).arg(casella->text()));
+            casella->clear();
+        });
+    }
+    // "3" is the first box's right answer: it closes, and the second takes the focus.
+    connect(caselle[0], &CasellaTesto::TastoSu, [&](auto indice, auto codice) {
+        segnali.append(
+            QStringLiteral("S %1 %2 [%3]").arg(indice).arg(codice).arg(caselle[0]->text()));
+        if (caselle[0]->text() == QLatin1String("3")) {
+            caselle[0]->setEnabled(false);
+            caselle[1]->setFocus();
+        }
+    });
+    connect(caselle[1], &CasellaTesto::TastoSu, [&](auto indice, auto codice) {
+        segnali.append(
+            QStringLiteral("S %1 %2 [%3]").arg(indice).arg(codice).arg(caselle[1]->text()));
+    });
+    finestra.show();
+    finestra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    caselle[0]->setFocus();
+
+    for (const QString &tasto : tasti) {
+        const QStringList parti = tasto.split(' ');
+        const QString cifra = parti[1];
+        QKeyEvent evento(parti[0] == QLatin1String("P") ? QEvent::KeyPress : QEvent::KeyRelease,
+                         Qt::Key_0 + cifra.toInt(), Qt::NoModifier, cifra);
+        evento.setTimestamp(parti[2].toULongLong());
+        QApplication::sendEvent(QApplication::focusWidget(), &evento);
+    }
+    QTRY_COMPARE(segnali, attesi);
 }
 
 QTEST_MAIN(TestRipetizioneX11)
