@@ -19,9 +19,7 @@ enum class Immagine {
 };
 
 namespace Immagini {
-// The picture's file as built into the program: an .ico, .cur or .jpg; the toolkit decodes it.
+// The picture's file as built into the program: an .ico or .cur, read by IconaDecodificata,
+// or a .jpg, which the toolkit decodes.
 std::span<const std::uint8_t> Dati(Immagine immagine);
-// The pointer CursoreFreccia clicks at the arrow's tip, (3, 1) in its picture.
-constexpr int PuntaX = 3;
-constexpr int PuntaY = 1;
 } // namespace Immagini

@@ -30,8 +30,10 @@ QIcon Icona(Immagine immagine) {
 }
 
 QCursor Puntatore() {
-    // Qt reads the cursor file's picture but not its hot spot.
-    return QCursor(Pixmap(Immagine::CursoreFreccia), Immagini::PuntaX, Immagini::PuntaY);
+    // The cursor file names the point that clicks, the arrow's tip.
+    const auto cursore = IconaDecodificata::Da(Immagini::Dati(Immagine::CursoreFreccia));
+    return QCursor(Pixmap(Immagine::CursoreFreccia), cursore ? cursore->puntaX : 0,
+                   cursore ? cursore->puntaY : 0);
 }
 
 } // namespace ImmaginiQt

@@ -11,7 +11,7 @@
 namespace ImmaginiQt {
 // The picture, decoded once: every call returns a copy sharing the same pixels.
 QPixmap Pixmap(Immagine immagine);
-// The picture as an icon, for window icons and button pictures.
+// The picture as an icon, for a window.
 QIcon Icona(Immagine immagine);
 // The pointer CursoreFreccia, clicking at the arrow's tip.
 QCursor Puntatore();

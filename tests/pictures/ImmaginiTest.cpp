@@ -250,9 +250,8 @@ void ImmaginiTest::comeIlDecodificatoreDiQt() {
                                     .arg(atteso, 8, 16, QChar('0'))));
         }
     }
-    const QPoint punta = immagine == Immagine::CursoreFreccia
-                             ? QPoint(Immagini::PuntaX, Immagini::PuntaY)
-                             : QPoint(0, 0);
+    // The pointer clicks at the arrow's tip.
+    const QPoint punta = immagine == Immagine::CursoreFreccia ? QPoint(3, 1) : QPoint(0, 0);
     QCOMPARE(QPoint(icona->puntaX, icona->puntaY), punta);
 }
 

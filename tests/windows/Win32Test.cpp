@@ -101,15 +101,15 @@ TEST_F(Win32Test, PicturesDecodeWithTheirSizesMaskAndHotSpot) {
         EXPECT_EQ(PixelDi(bitmap, caso.larghezza / 2, caso.altezza / 2) >> 24, 255u);
         DeleteObject(bitmap);
     }
-    // The pointer clicks at the arrow's tip, also when drawn twice as large.
+    // The pointer clicks at the arrow's tip, (3, 1), also when drawn twice as large.
     for (int scala : {1, 2}) {
         HICON puntatore =
             Figura::Di(Immagine::CursoreFreccia).Scalata(32 * scala, 32 * scala).Icona(true);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(puntatore, &info));
         EXPECT_FALSE(info.fIcon);
-        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(Immagini::PuntaX * scala));
-        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(Immagini::PuntaY * scala));
+        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(3 * scala));
+        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(1 * scala));
         DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);
         DestroyCursor(puntatore);
