@@ -6,7 +6,7 @@
 #include "FormDentroFuori1.h"
 #include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
-#include "ServizioSuono.h"
+#include "ServizioSuonoFinto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,15 +25,6 @@
 #include <memory>
 
 namespace {
-
-// Records the cues instead of playing them.
-class SuonoFinto : public ServizioSuono {
-  public:
-    void Suona(const std::filesystem::path &file) override {
-        cues.push_back(QString::fromStdString(file.filename().string()));
-    }
-    QStringList cues;
-};
 
 // The Qt widget that shows a control of the window.
 template <typename T> T *Widget(const Finestra *f, const char *nome, int indice = -1) {
@@ -77,7 +68,15 @@ class FormsTest : public QObject {
 
     std::deque<float> estrazioni;
     int fatte = 0;
-    SuonoFinto suono;
+    ServizioSuonoFinto suono;
+
+    // The names of the cue files played so far, in order.
+    QStringList Cues() const {
+        QStringList nomi;
+        for (const auto &file : suono.suonati)
+            nomi << QString::fromStdString(file.filename().string());
+        return nomi;
+    }
     std::unique_ptr<ModuloColoriSuoni> moduli;
     FormDentroFuori1 *gioco = nullptr;
 
@@ -141,7 +140,7 @@ class FormsTest : public QObject {
     void init() {
         estrazioni.clear();
         fatte = 0;
-        suono.cues.clear();
+        suono.suonati.clear();
         moduli = std::make_unique<ModuloColoriSuoni>(Sorgente(), suono, "/velmora");
     }
     void cleanup() {
@@ -384,27 +383,27 @@ class FormsTest : public QObject {
                 QCOMPARE(box->text(), QString::number(risposta + 1));
                 QCOMPARE(QApplication::focusWidget(), box);
                 QCOMPARE(errati->text(), QString(" 1"));
-                QCOMPARE(suono.cues.last(), QString("no.wav"));
+                QCOMPARE(Cues().last(), QString("no.wav"));
                 QVERIFY(no->isVisibleTo(&w->Nativa_()) && !si->isVisibleTo(&w->Nativa_()));
             }
             Cifra(risposta);
             ++giuste;
             QCOMPARE(esatti->text(), QStringLiteral(" %1").arg(giuste));
-            QVERIFY(suono.cues.last().startsWith("si"));
+            QVERIFY(Cues().last().startsWith("si"));
             QVERIFY(si->isVisibleTo(&w->Nativa_()) && !no->isVisibleTo(&w->Nativa_()));
             QVERIFY(!box->isEnabled());
             QCOMPARE(box->text(), QString::number(risposta));
         }
         QVERIFY(command2->isEnabled());
         QCOMPARE(giuste, 16);
-        QCOMPARE(suono.cues.size(), 17);
+        QCOMPARE(Cues().size(), 17);
         QCOMPARE(Visibili(w, "Image1"), 3);
         QCOMPARE(Visibili(w, "Image2"), 0);
         // Typing now reaches no box.
         const QString prima = Text(w, 4, 3)->text();
         Digita(Qt::Key_5, "5");
         QCOMPARE(Text(w, 4, 3)->text(), prima);
-        QCOMPARE(suono.cues.size(), 17);
+        QCOMPARE(Cues().size(), 17);
         // The next round: new size and colour, counts and the yes face kept.
         estrazioni = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
         QTest::mouseClick(command2, Qt::LeftButton);
@@ -457,7 +456,7 @@ class FormsTest : public QObject {
         QCOMPARE(box->text(), testoFinale);
         QCOMPARE(int(w->Modello().Errati()), errati);
         QCOMPARE(int(w->Modello().Esatti()), esatti);
-        QCOMPARE(suono.cues.size(), errati + esatti);
+        QCOMPARE(Cues().size(), errati + esatti);
     }
 
     void tastoTenutoGiudicaUnaVolta() {
@@ -475,7 +474,7 @@ class FormsTest : public QObject {
         QApplication::sendEvent(box, &su);
         QCOMPARE(box->text(), QString("8"));
         QCOMPARE(int(w->Modello().Errati()), 1);
-        QCOMPARE(suono.cues, QStringList({"no.wav"}));
+        QCOMPARE(Cues(), QStringList({"no.wav"}));
     }
 
     void menuAzzeraInformazioniEdEsciNo() {
