@@ -12,6 +12,9 @@ testing::AssertionResult Invarianti(const ModelloGiro &m) {
             const StatoCasella &s = m.StatoDi({static_cast<Colonna>(c), riga});
             if (s.visibile != (riga <= m.Totale()))
                 return testing::AssertionFailure() << "row " << riga << " visible wrongly";
+            // A hidden box cannot take the typing, enabled or not.
+            if (s.abilitata && !s.visibile)
+                return testing::AssertionFailure() << "row " << riga << " enabled but hidden";
             aperte += s.abilitata ? 1 : 0;
         }
     const int pulsanti = (m.BtFuori() ? 1 : 0) + (m.BtDentro() ? 1 : 0) + (m.Command2() ? 1 : 0);
