@@ -1,6 +1,7 @@
 // Bad cue files beside the program: the game window plays a whole round on the real sound
-// service, through a private sound server, every answer judged and counted. The longest key release
-// is printed; how long a handler may take is the benchmarks' business.
+// service, through a private sound server, every answer judged and counted and every cue handed
+// to the output. The longest key release is printed; how long a handler may take is the
+// benchmarks' business.
 #include "AperturaLenta.h"
 #include "FinestraNativa.h"
 #include "FormDentroFuori1.h"
@@ -8,6 +9,7 @@
 #include "ModuloColoriSuoni.h"
 #include "ServerSuono.h"
 #include "SuonoInSottofondo.h"
+#include "UscitaContata.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -79,13 +81,21 @@ class FileGuastiTest : public QObject {
 
     void UnGiroInteroSenzaBlocchi_data() {
         QTest::addColumn<QString>("tipo");
-        for (const char *tipo : {"mancante", "vuoto", "troncato", "solo intestazione", "cartella",
-                                 "casuale", "enorme"})
-            QTest::newRow(tipo) << QString(tipo);
+        // Whether no cue can play, so every one gives the bell; the half of a wave file and a
+        // header alone are for the library to play as far as it can.
+        QTest::addColumn<bool>("soloCampanello");
+        QTest::newRow("mancante") << "mancante" << true;
+        QTest::newRow("vuoto") << "vuoto" << true;
+        QTest::newRow("troncato") << "troncato" << false;
+        QTest::newRow("solo intestazione") << "solo intestazione" << false;
+        QTest::newRow("cartella") << "cartella" << true;
+        QTest::newRow("casuale") << "casuale" << true;
+        QTest::newRow("enorme") << "enorme" << true;
     }
 
     void UnGiroInteroSenzaBlocchi() {
         QFETCH(QString, tipo);
+        QFETCH(bool, soloCampanello);
         QTemporaryDir programma;
         QVERIFY(programma.isValid());
         QVERIFY(QDir(programma.path()).mkdir("suoni"));
@@ -96,8 +106,10 @@ class FileGuastiTest : public QObject {
                     return;
             }
 
-        // The round takes milliseconds: it starts once the output is open, so the cues reach it.
-        AperturaLenta apertura(UscitaCanberra::Apri, true);
+        // The round starts once the output is open, and every answer waits for its cue to reach
+        // the output: the service keeps only the latest cue, and would drop the ones between.
+        UscitaContata contata(UscitaCanberra::Apri);
+        AperturaLenta apertura(contata.Apertura(), true);
         SuonoInSottofondo suono(apertura.Apertura());
         QVERIFY(apertura.AttendiAperta());
         QVERIFY2(apertura.ConUscita(), "no sound output opened on the private server");
@@ -132,10 +144,15 @@ class FileGuastiTest : public QObject {
             QTest::keyRelease(box, cifra);
             peggiore = std::max(peggiore, gestore.elapsed());
             (giusta ? giuste : sbagliate)++;
+            QVERIFY2(contata.AttendiCue(giuste + sbagliate), "a cue never reached the output");
             QVERIFY2(giuste + sbagliate < 200, "the round never ends");
         }
         QCOMPARE(m.Esatti(), giuste);
         QCOMPARE(m.Errati(), sbagliate);
+        QCOMPARE(contata.Suonati() + contata.Campanelli(), giuste + sbagliate);
+        if (soloCampanello)
+            QCOMPARE(contata.Campanelli(), giuste + sbagliate);
+        qInfo("cues played: %d, bells: %d", contata.Suonati(), contata.Campanelli());
         qInfo("longest key release: %lld ms", static_cast<long long>(peggiore));
     }
 

@@ -5,6 +5,7 @@
 #include "ServerSuono.h"
 #include "SuonoInSottofondo.h"
 #include "UscitaCanberra.h"
+#include "UscitaContata.h"
 
 #include <gtest/gtest.h>
 
@@ -214,19 +215,18 @@ void PrintTo(const CasoApertura &caso, std::ostream *uscita) {
 class AperturaTardivaTest : public SuonoSuServerTest,
                             public testing::WithParamInterface<CasoApertura> {};
 
-// The output opens after the cues were asked for: the calls return at once, and the latest cue
-// plays whole once the output is there.
+// The cues are asked for while the output is opening: the calls return at once, and the latest
+// cue plays whole once the output is there, alone.
 TEST_P(AperturaTardivaTest, LatestCueAskedForWhileOpeningPlaysOnceOpen) {
     AperturaLenta apertura;
     SuonoInSottofondo servizio(apertura.Apertura());
+    ASSERT_TRUE(apertura.AttendiChiamata()) << "the output never began to open";
     for (const char *cue : GetParam().primaDellApertura)
         servizio.Suona(CartellaSuoni / cue);
-    const Campioni prima = AttendiMezzoSecondo();
-    EXPECT_TRUE(Silenzio(prima, 0, prima.size())) << "a cue played before the output opened";
     apertura.Lascia();
     ASSERT_TRUE(apertura.AttendiAperta());
     const Campioni suono = Cue(GetParam().udito);
-    VerificaSoloCue(AttendiFine(prima.size(), suono), suono);
+    VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -369,8 +369,13 @@ TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
         fs::resize_file(file, 64u * 1024 * 1024);
     }
 
-    SuonoInSottofondo servizio(UscitaCanberra::Apri);
+    UscitaContata contata(UscitaCanberra::Apri);
+    SuonoInSottofondo servizio(contata.Apertura());
     servizio.Suona(file);
+    // The file gave way to the bell, whether one is heard or not.
+    ASSERT_TRUE(contata.AttendiCue(1)) << "the cue never reached the output";
+    EXPECT_EQ(contata.Suonati(), 0);
+    EXPECT_EQ(contata.Campanelli(), 1);
     switch (caso.atteso) {
     case Campanello::Nessuno: {
         const Campioni uscita = AttendiMezzoSecondo();
