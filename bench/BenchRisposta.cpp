@@ -113,7 +113,7 @@ Misura Gioca(int tasti) {
                                : m.Command2() ? "Command2"
                                               : nullptr;
         if (pulsante) {
-            QTest::mouseClick(finestra.Nativa_().Area()->findChild<QToolButton *>(pulsante),
+            QTest::mouseClick(finestra.Nativa_().area->findChild<QToolButton *>(pulsante),
                               Qt::LeftButton);
             AttendiFrame();
             continue;

@@ -14,9 +14,6 @@ class CasellaTesto : public QLineEdit {
     // The box of element `indice` of its control array; text centred, no length limit of ours.
     CasellaTesto(std::int16_t indice, QWidget *padre = nullptr);
 
-    // The element index in the control array, carried by both key signals.
-    std::int16_t Indice() const { return indice_; }
-
   signals:
     // A key went down, or repeats while held; the box still holds its text from before.
     void TastoGiu(std::int16_t indice, std::int16_t codice);

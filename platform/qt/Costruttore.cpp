@@ -109,9 +109,9 @@ namespace Costruttore {
 void Costruisci(Finestra::Nativa &finestra, const std::vector<VoceDisegno> &disegno,
                 const std::vector<std::string> &ordineTab) {
     const QFont fontFinestra = FontFinestra();
-    finestra.Area()->setFont(fontFinestra);
+    finestra.area->setFont(fontFinestra);
     for (const VoceDisegno &c : disegno) {
-        QWidget *contenitore = finestra.Area();
+        QWidget *contenitore = finestra.area;
         if (c.contenitore)
             contenitore =
                 static_cast<Riquadro *>(finestra.Cerca(QString::fromLatin1(c.contenitore))->widget)

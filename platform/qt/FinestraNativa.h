@@ -17,12 +17,11 @@ struct Finestra::Nativa : QMainWindow {
 
     // The control of that object name ("Text1(3)"), or nullptr when there is none.
     Controllo::Nativo *Cerca(const QString &nome) const;
-    // The client area below the menu bar: the container of the window's controls.
-    QWidget *Area() const { return area; }
     // Deletes every form whose window is still there, and so its window.
     static void EliminaTutte();
 
     Finestra &finestra;
+    // The client area below the menu bar: the container of the window's controls.
     QWidget *area;
     std::vector<std::unique_ptr<Controllo::Nativo>> controlli;
     std::function<void()> alCaricamento;

@@ -33,7 +33,7 @@ template <typename T> T *Widget(const Finestra *f, const char *nome, int indice 
 
 // The window's client area, the container of its controls.
 QWidget *Area(const Finestra *f) {
-    return f->Nativa_().Area();
+    return f->Nativa_().area;
 }
 
 // The form of type T among the program's windows, or nullptr.

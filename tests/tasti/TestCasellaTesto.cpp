@@ -238,10 +238,8 @@ void TestCasellaTesto::indiceDiOgniElemento() {
     }
     widget.show();
 
-    for (const std::int16_t i : {9, 0, 4}) {
-        QCOMPARE(caselle[i]->Indice(), i);
+    for (const std::int16_t i : {9, 0, 4})
         QTest::keyClick(caselle[i], '1');
-    }
 
     const QStringList attesi{Segnale('G', 9, 49, ""), Segnale('S', 9, 49, "1"),
                              Segnale('G', 0, 49, ""), Segnale('S', 0, 49, "1"),
