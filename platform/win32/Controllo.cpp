@@ -11,7 +11,7 @@ void Controllo::ImpostaTesto(std::string_view testo) {
         return;
     const std::wstring nuovo = Unicode::Utf16(testo);
     // The same text again would still move a box's caret to the end.
-    if (Unicode::Utf16(Testo()) == nuovo)
+    if (nativo_->Testo() == nuovo)
         return;
     SetWindowTextW(nativo_->hwnd, nuovo.c_str());
     nativo_->Ridisegna();
@@ -21,14 +21,16 @@ std::string Controllo::Testo() const {
     if (nativo_->tipo == Tipo::Immagine || nativo_->tipo == Tipo::Linea ||
         nativo_->tipo == Tipo::Riquadro)
         return {};
-    std::wstring testo(static_cast<std::size_t>(GetWindowTextLengthW(nativo_->hwnd)) + 1, L'\0');
-    testo.resize(static_cast<std::size_t>(
-        GetWindowTextW(nativo_->hwnd, testo.data(), static_cast<int>(testo.size()))));
-    return Unicode::Utf8(testo);
+    return Unicode::Utf8(nativo_->Testo());
 }
 
 void Controllo::Abilita(bool abilitato) {
+    // A control disabled with the focus would leave the window with none, and Tab dead: the
+    // focus moves on along the tab order, as it does in the other toolkit.
+    const bool conFuoco = !abilitato && GetFocus() == nativo_->hwnd;
     EnableWindow(nativo_->hwnd, abilitato);
+    if (conFuoco)
+        nativo_->finestra.Tab(nativo_->hwnd, false);
 }
 
 void Controllo::Mostra(bool visibile) {

@@ -15,13 +15,6 @@ namespace {
 // The design's lines are 3 pixels wide at 96 dots per inch.
 constexpr int SpessoreLinea = 3;
 
-std::wstring TestoDi(HWND hwnd) {
-    std::wstring testo(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    testo.resize(static_cast<std::size_t>(
-        GetWindowTextW(hwnd, testo.data(), static_cast<int>(testo.size()))));
-    return testo;
-}
-
 void RegistraClasse(const wchar_t *nome, WNDPROC procedura, HCURSOR puntatore) {
     WNDCLASSEXW classe{};
     classe.cbSize = sizeof(classe);
@@ -54,8 +47,7 @@ Controllo::Nativo::Nativo(Finestra::Nativa &f, const VoceDisegno &voce, Nativo *
     : finestra(f), contenitore(dentro), tipo(voce.tipo),
       nome(NomeControllo(voce.nome, voce.indice)), indice(static_cast<std::int16_t>(voce.indice)),
       left(voce.left), top(voce.top), width(voce.width), height(voce.height),
-      carattere(voce.carattere), famiglia(voce.carattere.famiglia ? voce.carattere.famiglia : ""),
-      immagine(voce.immagine) {
+      carattere(voce.carattere), immagine(voce.immagine) {
     const wchar_t *classe = ClasseLeggero;
     DWORD stile = WS_CHILD | WS_VISIBLE;
     DWORD stileEsteso = 0;
@@ -137,7 +129,7 @@ void Controllo::Nativo::Disponi() {
         if (adatta) {
             HDC dc = GetDC(hwnd);
             HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
-            const std::wstring testo = TestoDi(hwnd);
+            const std::wstring testo = Testo();
             SIZE misura{};
             GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
             SelectObject(dc, prima);
@@ -150,6 +142,13 @@ void Controllo::Nativo::Disponi() {
                  rettangolo.bottom - rettangolo.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (tipo == Tipo::Casella || tipo == Tipo::Pulsante)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(finestra.Font(carattere)), FALSE);
+}
+
+std::wstring Controllo::Nativo::Testo() const {
+    std::wstring testo(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    testo.resize(static_cast<std::size_t>(
+        GetWindowTextW(hwnd, testo.data(), static_cast<int>(testo.size()))));
+    return testo;
 }
 
 void Controllo::Nativo::Ridisegna() {
@@ -166,7 +165,7 @@ void Controllo::Nativo::Disegna(HDC dc) {
         HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        std::wstring testo = TestoDi(hwnd);
+        std::wstring testo = Testo();
         RECT r = rettangolo;
         DrawTextW(dc, testo.c_str(), static_cast<int>(testo.size()), &r,
                   DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
@@ -209,7 +208,7 @@ void Controllo::Nativo::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
     // The picture at its own size above the caption, the two centred together on the face; a
     // picture larger than the face is cut by its edge.
     const int spinta = premuto ? finestra.Scala(1) : 0;
-    const std::wstring testo = TestoDi(hwnd);
+    const std::wstring testo = Testo();
     HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
     SIZE misura{};
     if (!testo.empty())

@@ -46,6 +46,8 @@ struct Controllo::Nativo {
     void DisegnaPulsante(const DRAWITEMSTRUCT &voce);
     // Has what shows the control painted again.
     void Ridisegna();
+    // The control's caption or, for a box, its text.
+    std::wstring Testo() const;
     // Drops the name from the window before it goes.
     void TogliNome();
 
@@ -56,7 +58,6 @@ struct Controllo::Nativo {
     const std::int16_t indice;
     const int left, top, width, height;
     const Carattere carattere;
-    const std::string famiglia; // keeps carattere.famiglia's text
     const std::optional<Immagine> immagine;
     HWND hwnd = nullptr;
     RECT rettangolo{};                // in the container's client area, in pixels

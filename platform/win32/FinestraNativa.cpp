@@ -5,10 +5,10 @@
 #include "Figura.h"
 #include "Gestore.h"
 #include "Twips.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -113,7 +113,7 @@ HFONT Finestra::Nativa::Font(const Carattere &carattere) {
     std::wstring famiglia;
     double punti = carattere.punti;
     if (carattere.famiglia) {
-        famiglia.assign(carattere.famiglia, carattere.famiglia + std::strlen(carattere.famiglia));
+        famiglia = Unicode::Utf16(carattere.famiglia);
     } else {
         // The window's own font: the desktop's sans serif, bold, 8.25 points.
         NONCLIENTMETRICSW metriche{};
@@ -122,7 +122,7 @@ HFONT Finestra::Nativa::Font(const Carattere &carattere) {
         famiglia = metriche.lfMessageFont.lfFaceName;
         punti = 8.25;
     }
-    const auto chiave = std::make_pair(std::string(famiglia.begin(), famiglia.end()), punti);
+    const auto chiave = std::make_pair(famiglia, punti);
     if (const auto trovato = font_.find(chiave); trovato != font_.end())
         return trovato->second;
     LOGFONTW lf{};
@@ -336,6 +336,14 @@ LRESULT Finestra::Nativa::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {
         Disponi();
         return 0;
     }
+    case WM_CLOSE:
+        // A message box of ours is open over the window, inside one of its handlers: the
+        // window and its Finestra must outlive that handler. The box asks again once it closes.
+        if (!IsWindowEnabled(hwnd)) {
+            chiusuraRinviata = true;
+            return 0;
+        }
+        break;
     case WM_DESTROY:
         for (auto &c : controlli)
             c->TogliNome();

@@ -69,6 +69,8 @@ struct Finestra::Nativa {
     bool attivata = false;
     // The control that had the focus when the window was last deactivated.
     HWND fuocoSalvato = nullptr;
+    // Asked to close while a message box was open over it.
+    bool chiusuraRinviata = false;
     HCURSOR puntatore = nullptr;
 
   private:
@@ -80,6 +82,6 @@ struct Finestra::Nativa {
 
     HICON iconaGrande_ = nullptr;
     HICON iconaPiccola_ = nullptr;
-    std::map<std::pair<std::string, double>, HFONT> font_;
+    std::map<std::pair<std::wstring, double>, HFONT> font_;
     std::map<std::tuple<Immagine, int, int, bool>, HBITMAP> bitmap_;
 };

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace Messaggio {
 
 namespace {
@@ -18,8 +20,8 @@ LRESULT CALLBACK Italiano(int codice, WPARAM w, LPARAM l) {
         wchar_t classe[16] = {};
         GetClassNameW(box, classe, 16);
         if (std::wstring_view(classe) == L"#32770") {
-            SetDlgItemTextW(box, IDYES, L"S\u00EC");
-            SetDlgItemTextW(box, IDNO, L"No");
+            SetDlgItemTextW(box, IDYES, L"&S\u00EC");
+            SetDlgItemTextW(box, IDNO, L"&No");
             SetDlgItemTextW(box, IDOK, L"OK");
         }
     }
@@ -35,6 +37,10 @@ int MsgBox(Finestra *padre, std::string_view testo, int stile, std::string_view 
         MessageBoxW(padre ? padre->Nativa_().hwnd : nullptr, Unicode::Utf16(testo).c_str(),
                     Unicode::Utf16(titolo).c_str(), static_cast<UINT>(stile) | MB_TASKMODAL);
     UnhookWindowsHookEx(gancio);
+    // A close asked for meanwhile comes once the handler that opened the box has returned.
+    for (Finestra::Nativa *finestra : Finestra::Nativa::Aperte())
+        if (std::exchange(finestra->chiusuraRinviata, false))
+            PostMessageW(finestra->hwnd, WM_CLOSE, 0, 0);
     return risposta;
 }
 

@@ -248,8 +248,8 @@ TEST_F(Win32Test, MessageBoxesHaveItalianButtonsAndAnswerWithTheirValues) {
         int risposta;
     };
     for (const Caso &caso : std::vector<Caso>{
-             {Messaggio::Domanda | Messaggio::SiNo, IDYES, L"S\u00EC/No", Messaggio::Si},
-             {Messaggio::Domanda | Messaggio::SiNo, IDNO, L"S\u00EC/No", Messaggio::No},
+             {Messaggio::Domanda | Messaggio::SiNo, IDYES, L"&S\u00EC/&No", Messaggio::Si},
+             {Messaggio::Domanda | Messaggio::SiNo, IDNO, L"&S\u00EC/&No", Messaggio::No},
              {Messaggio::Informazione | Messaggio::SoloOk, IDOK, L"OK", Messaggio::Ok},
          }) {
         auto *finestra = new Prova;
@@ -291,6 +291,18 @@ TEST_F(Win32Test, ActivationIsRaisedOnceAndTheFocusComesBackToTheBoxThatHadIt) {
     delete finestra;
 }
 
+TEST_F(Win32Test, DisablingTheFocusedBoxMovesTheFocusAlongTheTabOrder) {
+    auto *finestra = new Prova;
+    finestra->Mostra();
+    finestra->Trova("Text1", 0).DaiFuoco();
+    finestra->Trova("Text1", 0).Abilita(false);
+    EXPECT_EQ(GetFocus(), finestra->Di("Text1", 1));
+    // A control disabled without the focus leaves it where it is.
+    finestra->Trova("Text1", 2).Abilita(false);
+    EXPECT_EQ(GetFocus(), finestra->Di("Text1", 1));
+    delete finestra;
+}
+
 TEST_F(Win32Test, OverAButtonThePointerIsTheDesignsArrow) {
     auto *finestra = new Prova;
     for (const auto &[nome, freccia] :
@@ -316,6 +328,24 @@ TEST_F(Win32Test, AWindowClosedByItsHandlerGoesAfterItAndTheLoopEndsWithTheLast)
     finestra->Comando();
     Toolkit().Esegui(); // no quit queued: it ends because the last window went
     EXPECT_TRUE(viva);
+    EXPECT_TRUE(eliminata);
+}
+
+TEST_F(Win32Test, AWindowAskedToCloseWhileItsMessageBoxIsOpenGoesOnceTheHandlerReturns) {
+    bool eliminata = false;
+    auto *finestra = new Prova(&eliminata);
+    bool vivaDopoLaRisposta = false;
+    finestra->comando = [&] {
+        // The window system asks the window to close while the box is open over it.
+        PostMessageW(finestra->Hwnd(), WM_CLOSE, 0, 0);
+        pulsanteDaPremere = IDNO;
+        SetTimer(nullptr, 0, 10, Rispondi);
+        Messaggio::MsgBox(finestra, "?", Messaggio::Domanda | Messaggio::SiNo, "Velmora");
+        vivaDopoLaRisposta = !eliminata;
+    };
+    finestra->Comando();
+    Toolkit().Esegui(); // no quit queued: it ends because the last window went
+    EXPECT_TRUE(vivaDopoLaRisposta);
     EXPECT_TRUE(eliminata);
 }
 
