@@ -17,7 +17,7 @@ misura=$PWD/build-bench/bench/misura_avvio
 nuda=$PWD/build-bench-win/bench/finestra_nuda_win32.exe
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefisso
+export VELMORA_WINEPREFIX=$work/prefisso WINEPREFIX=$work/prefisso
 trap 'wineserver --kill 2>/dev/null || true; wineserver --wait 2>/dev/null || true; rm -rf "$work"' EXIT
 tools/wine.sh --prepara
 # The prefix's server came up headless; this desktop's comes up before the first run.

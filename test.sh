@@ -12,7 +12,7 @@ cmake --build build-test -j"$(nproc)"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
 # Each end-to-end run brings up a test desktop of its own (tests/e2e/scrivania.py).
-ctest --output-on-failure -L e2e
+ctest --output-on-failure --no-tests=error -L e2e
 cd ..
 # The Debian package, built as a user builds it: lintian, its files, apt, and a whole game
 # played with the program unpacked from it.

@@ -6,7 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
 velmora_install_deps
-cartella=${1:-build-deb}
+cartella=$(realpath -m "${1:-build-deb}")
+# The folder is removed and made again: never the sources or a folder that holds them.
+if [[ "$PWD/" == "${cartella%/}/"* ]]; then
+    echo "tools/package.sh: $cartella holds the sources" >&2
+    exit 1
+fi
 rm -rf "$cartella"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$cartella" -DCMAKE_BUILD_TYPE=Release -DVELMORA_DEB=ON \
@@ -15,4 +20,4 @@ cmake -S . -B "$cartella" -DCMAKE_BUILD_TYPE=Release -DVELMORA_DEB=ON \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$cartella" -j"$(nproc)"
 (cd "$cartella" && cpack >/dev/null)
-ls "$PWD/$cartella"/velmora_*.deb
+ls "$cartella"/velmora_*.deb

@@ -2,10 +2,12 @@
 # Builds the Windows side from scratch with the MinGW-w64 cross compiler, warnings as errors, and
 # runs its tests under Wine. The unit tests share one throwaway prefix and its wine server
 # (tools/wine.sh), the Win32 backend's tests one beside it with no display at all
-# (tests/windows/senza_schermo.sh); the end-to-end runs bring up a desktop each, in a prefix of
-# their own. The prefixes and their servers go at the end.
+# (tests/windows/senza_schermo.sh); the end-to-end runs bring up a desktop each and share a third
+# prefix. The prefixes and their servers go at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/deps.sh
+velmora_install_deps
 build=${1:-build-test-win}
 rm -rf "$build"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
@@ -22,8 +24,8 @@ chiudi() {
 }
 trap chiudi EXIT
 
-export WINEPREFIX=$prefissi/unita
+export VELMORA_WINEPREFIX=$prefissi/unita
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" -LE e2e)
 
-export WINEPREFIX=$prefissi/e2e
-(cd "$build" && ctest --output-on-failure -L e2e)
+export VELMORA_WINEPREFIX=$prefissi/e2e
+(cd "$build" && ctest --output-on-failure --no-tests=error -L e2e)

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
 velmora_install_deps
-cartella=${1:-build-win}
+cartella=$(realpath -m "${1:-build-win}")
 cmake -S . -B "$cartella" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$cartella" -j2 --target velmora_zip
-ls -t "$PWD/$cartella"/velmora-*-win64.zip | head -n 1
+ls -t "$cartella"/velmora-*-win64.zip | head -n 1

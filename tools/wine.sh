@@ -1,15 +1,17 @@
 #!/bin/bash
-# Runs a Windows program under Wine in the prefix WINEPREFIX names (by default one of this
-# user's in /tmp), with no X display: tests are headless.
+# Runs a Windows program under Wine in the prefix VELMORA_WINEPREFIX names (by default one of
+# this user's in /tmp), with no X display: tests are headless. A prefix without this script's
+# mark is deleted and made again, so a WINEPREFIX the caller has set is never used: it may be
+# the user's own.
 #   wine.sh program.exe [arguments]
 #   wine.sh --prepara        only makes sure the prefix and its server are up
 # The first call creates the prefix, then starts a wine server that stays up until
-# `wineserver --kill` (with the same WINEPREFIX) ends it, and Wine's own services with it.
+# `wineserver --kill` (with WINEPREFIX set to that prefix) ends it, and Wine's own services with it.
 # Started apart, with no standard streams of ours, those services never hold a caller's pipe
 # open after the program has ended, and no test meets a server on its way out. A lock makes
 # tests started side by side wait for one another here; wine's daemons never inherit it.
 set -euo pipefail
-export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}"
+export WINEPREFIX="${VELMORA_WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEARCH=win64
 unset DISPLAY

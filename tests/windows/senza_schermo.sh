@@ -5,7 +5,8 @@
 # lock, so tests side by side share it (tools/prova_windows.sh ends it with the others).
 #   senza_schermo.sh program.exe [arguments]
 set -euo pipefail
-export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}-senza-schermo"
+export VELMORA_WINEPREFIX="${VELMORA_WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}-senza-schermo"
+export WINEPREFIX=$VELMORA_WINEPREFIX
 vino="$(dirname "$0")/../../tools/wine.sh"
 "$vino" --prepara
 exec 9>"$WINEPREFIX.lock"

@@ -2,7 +2,8 @@
 """Plays the Windows build under Wine end to end on the test desktop (tests/e2e/scrivania.py).
 
 Unpacks the program beside its sounds into a folder of its own, as a user unpacks the zip, sets
-Wine's DPI in the prefix WINEPREFIX names (created first if need be), brings up the desktop the
+Wine's DPI in the prefix VELMORA_WINEPREFIX names (created first if need be; never the caller's
+WINEPREFIX), brings up the desktop the
 variant describes and runs giocatore.py there. The wine server is stopped before the desktop
 goes, so the next run starts a session of its own on its own display.
 
@@ -60,8 +61,9 @@ def main():
     argomenti.add_argument("--variante", required=True, choices=sorted(VARIANTI))
     opzioni = argomenti.parse_args()
     variante = VARIANTI[opzioni.variante]
-    os.environ.setdefault("WINEPREFIX", os.path.join(tempfile.gettempdir(),
-                                                     f"velmora-wine-e2e-{os.getuid()}"))
+    prefisso = os.environ.get("VELMORA_WINEPREFIX") or os.path.join(
+        tempfile.gettempdir(), f"velmora-wine-e2e-{os.getuid()}")
+    os.environ["VELMORA_WINEPREFIX"] = os.environ["WINEPREFIX"] = prefisso
     schermate = os.path.join(opzioni.schermate, opzioni.variante)
     shutil.rmtree(schermate, ignore_errors=True)
     os.makedirs(schermate)
