@@ -43,21 +43,16 @@ QWidget *Etichetta(const VoceDisegno &c) {
 }
 
 QWidget *Pulsante(const VoceDisegno &c) {
-    QToolButton *pulsante = nullptr;
-    if (c.immagine && !*c.caption) {
-        pulsante = new PulsanteFigura(ImmaginiQt::Pixmap(*c.immagine));
-    } else {
-        pulsante = new QToolButton;
-        pulsante->setText(QString::fromUtf8(c.caption));
-        if (c.immagine) {
-            // The picture at its natural size, centred above the caption.
-            const QPixmap figura = ImmaginiQt::Pixmap(*c.immagine);
-            pulsante->setIcon(QIcon(figura));
-            pulsante->setIconSize(figura.deviceIndependentSize().toSize());
-        }
-        pulsante->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextUnderIcon
-                                                : Qt::ToolButtonIconOnly);
+    // A picture with no caption may be larger than the face, which the style would shrink it to.
+    QToolButton *pulsante = c.immagine && !*c.caption ? new PulsanteFigura : new QToolButton;
+    pulsante->setText(QString::fromUtf8(c.caption));
+    if (c.immagine) {
+        // The picture at its natural size, centred, above the caption if there is one.
+        const QPixmap figura = ImmaginiQt::Pixmap(*c.immagine);
+        pulsante->setIcon(QIcon(figura));
+        pulsante->setIconSize(figura.deviceIndependentSize().toSize());
     }
+    pulsante->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     pulsante->setFocusPolicy(Qt::StrongFocus);
     pulsante->setCursor(ImmaginiQt::Puntatore());
     return pulsante;

@@ -6,23 +6,39 @@
 
 #include <array>
 
-namespace ImmaginiQt {
+namespace {
 
-QPixmap Pixmap(Immagine immagine) {
-    static std::array<QPixmap, static_cast<std::size_t>(Immagine::FacciaNo) + 1> decodificate;
-    QPixmap &pixmap = decodificate.at(static_cast<std::size_t>(immagine));
-    if (pixmap.isNull()) {
+// A picture as decoded, with the point a pointer clicks at ((0, 0) but for a cursor).
+struct Decodificata {
+    QPixmap pixmap;
+    QPoint punta;
+};
+
+// The picture, decoded the first time it is asked for.
+const Decodificata &Decodifica(Immagine immagine) {
+    static std::array<Decodificata, static_cast<std::size_t>(Immagine::FacciaNo) + 1> decodificate;
+    Decodificata &decodificata = decodificate.at(static_cast<std::size_t>(immagine));
+    if (decodificata.pixmap.isNull()) {
         const auto dati = Immagini::Dati(immagine);
         // Icons are decoded by hand: the first window then waits for no decoder to load.
         if (const auto icona = IconaDecodificata::Da(dati)) {
             const QImage pixel(reinterpret_cast<const uchar *>(icona->pixel.data()),
                                icona->larghezza, icona->altezza, QImage::Format_ARGB32);
             // A copy: the decoded pixels go at the end of this block.
-            pixmap = QPixmap::fromImage(pixel.copy());
+            decodificata.pixmap = QPixmap::fromImage(pixel.copy());
+            decodificata.punta = QPoint(icona->puntaX, icona->puntaY);
         } else
-            pixmap.loadFromData(dati.data(), static_cast<uint>(dati.size()));
+            decodificata.pixmap.loadFromData(dati.data(), static_cast<uint>(dati.size()));
     }
-    return pixmap;
+    return decodificata;
+}
+
+} // namespace
+
+namespace ImmaginiQt {
+
+QPixmap Pixmap(Immagine immagine) {
+    return Decodifica(immagine).pixmap;
 }
 
 QIcon Icona(Immagine immagine) {
@@ -31,9 +47,8 @@ QIcon Icona(Immagine immagine) {
 
 QCursor Puntatore() {
     // The cursor file names the point that clicks, the arrow's tip.
-    const auto cursore = IconaDecodificata::Da(Immagini::Dati(Immagine::CursoreFreccia));
-    return QCursor(Pixmap(Immagine::CursoreFreccia), cursore ? cursore->puntaX : 0,
-                   cursore ? cursore->puntaY : 0);
+    const Decodificata &freccia = Decodifica(Immagine::CursoreFreccia);
+    return QCursor(freccia.pixmap, freccia.punta.x(), freccia.punta.y());
 }
 
 } // namespace ImmaginiQt

@@ -3,12 +3,6 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
-PulsanteFigura::PulsanteFigura(const QPixmap &figura) {
-    setIcon(QIcon(figura));
-    setIconSize(figura.deviceIndependentSize().toSize());
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
-}
-
 void PulsanteFigura::paintEvent(QPaintEvent *) {
     // The style would shrink the picture into the face: it draws the face alone, and the
     // picture goes on top, clipped to the face, shifted as the style shifts a pressed label.
