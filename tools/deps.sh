@@ -1,19 +1,30 @@
 #!/bin/bash
-# Installs the Debian 12 packages Velmora needs to build, test and run; a no-op when all are there.
-# Sourced by run.sh and test.sh.
+# Installs the Debian packages Velmora needs, on Debian 12 or 13; a no-op when all are there.
+# Sourced by run.sh, test.sh and the tools:
+#   velmora_install_deps gioco   what building and playing the game need (run.sh)
+#   velmora_install_deps         that and everything the tests, benchmarks and packages need
+# Names that differ between releases are left to Debian's own defaults: `clang` and
+# `libclang-rt-dev` bring each release's default clang and its sanitizer runtimes.
 
-VELMORA_PACKAGES=(
+VELMORA_PACCHETTI_GIOCO=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libcanberra-dev libcanberra-pulse libxcb-xkb-dev libfontconfig-dev
+    # the stand-in for Arial, the bell played when a cue file is bad, native Wayland
+    fonts-liberation2 sound-theme-freedesktop qt6-wayland
+)
+
+VELMORA_PACCHETTI_PROVE=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the sound tests hear the cues through a private sound server
     libpulse-dev pulseaudio
     # the benchmarks: the sound services measured against ours
     libsdl2-dev libvorbis-dev libsdl2-mixer-dev libxdamage-dev
-    clang-14 libclang-rt-14-dev
-    fonts-liberation2 sound-theme-freedesktop
+    # the sanitizer build and the fuzzers
+    clang libclang-rt-dev
+    # the end-to-end runs on X11 and on Wayland, read over the accessibility bus
     xvfb xauth openbox xdotool x11-utils imagemagick
+    sway wtype grim
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
     binutils-mingw-w64-i686 desktop-file-utils appstream python3-pil
     dpkg-dev file lintian debootstrap
@@ -21,9 +32,11 @@ VELMORA_PACKAGES=(
 )
 
 velmora_install_deps() {
+    local voluti=("${VELMORA_PACCHETTI_GIOCO[@]}")
+    [ "${1:-}" = gioco ] || voluti+=("${VELMORA_PACCHETTI_PROVE[@]}")
     local missing=()
     local p
-    for p in "${VELMORA_PACKAGES[@]}"; do
+    for p in "${voluti[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

@@ -1,24 +1,21 @@
 #!/bin/bash
 # Installs the Debian package with apt, without recommended packages, into a pristine Debian 12
-# root made by debootstrap; plays a whole game there under Xvfb against /usr/games/velmora; then
-# removes the package and checks that nothing of it is left. It downloads from Debian's mirror,
-# so ./test.sh does not run it. Run as root:
-#   tools/pristine-install.sh [velmora_<version>_<arch>.deb]   (builds the package if none given)
-# The bare root and the downloaded packages are kept between runs in $VELMORA_CACHE
-# (/var/cache/velmora by default); every run starts from a fresh copy of that root.
+# or 13 root made by debootstrap; plays a whole game there under Xvfb against /usr/games/velmora;
+# then removes the package and checks that nothing of it is left. The one package built on
+# Debian 12 serves both releases. It downloads from Debian's mirror, so ./test.sh does not run
+# it. Run as root:
+#   tools/pristine-install.sh [--rilascio 12|13] [velmora_<version>_<arch>.deb]
+# (Debian 12 unless told; builds the package if none is given). The bare root and the
+# downloaded packages are kept between runs (tools/radice.sh); every run starts from a fresh
+# copy of that root.
 set -euo pipefail
+source "$(dirname "$0")/radice.sh"
 
 # The part that runs in a mount namespace of its own, whose mounts go away with it.
 if [ "${1:-}" = --dentro ]; then
-    radice=$2 archivi=$3 pacchetto=$4
-    mount -t proc proc "$radice/proc"
-    mount --rbind /dev "$radice/dev"
-    mount --rbind /sys "$radice/sys"
-    mount --bind "$archivi" "$radice/var/cache/apt/archives"
-    nel() {
-        chroot "$radice" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-            DEBIAN_FRONTEND=noninteractive "$@"
-    }
+    radice=$2 rilascio=$3 pacchetto=$4
+    velmora_monta "$radice" "$rilascio"
+    nel() { velmora_nel "$radice" "$@"; }
     nel apt-get update -qq
     echo "== installing $pacchetto without recommended packages"
     nel apt-get install -y -q --no-install-recommends "/opt/velmora/$pacchetto"
@@ -54,38 +51,32 @@ if [ "${1:-}" = --dentro ]; then
 fi
 
 inizio=$SECONDS
+rilascio=bookworm
+if [ "${1:-}" = --rilascio ]; then
+    rilascio=$(velmora_nome_rilascio "$2")
+    shift 2
+fi
+deb=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
 source tools/deps.sh
 velmora_install_deps
-if [ $# -ge 1 ]; then
-    deb=$(realpath "$1")
-else
+if [ -z "$deb" ]; then
     tools/package.sh build-deb >/dev/null
     deb=$(ls "$PWD"/build-deb/velmora_*.deb)
 fi
-cache=${VELMORA_CACHE:-/var/cache/velmora}
-nuda=$cache/bookworm-minbase
-if [ ! -d "$nuda" ]; then
-    echo "== making the bare Debian 12 root in $nuda"
-    mkdir -p "$cache"
-    rm -rf "$nuda.tmp"
-    debootstrap --variant=minbase bookworm "$nuda.tmp" http://deb.debian.org/debian
-    mv "$nuda.tmp" "$nuda"
-fi
-mkdir -p "$cache/archivi"
 
 lavoro=$(mktemp -d /var/tmp/velmora-pulita.XXXXXX)
 trap 'rm -rf "$lavoro"' EXIT
 radice=$lavoro/radice
-cp -a "$nuda" "$radice"
-cp /etc/resolv.conf "$radice/etc/resolv.conf"
+velmora_copia_radice "$rilascio" "$radice"
 mkdir -p "$radice/opt/velmora/tests"
 cp -r tests/e2e tests/pacchetto "$radice/opt/velmora/tests/"
 cp "$deb" "$radice/opt/velmora/"
 
 esito=0
-unshare --mount --propagation private "$0" --dentro "$radice" "$cache/archivi" \
-    "$(basename "$deb")" || esito=$?
-echo "pristine install of $(basename "$deb"): $([ $esito -eq 0 ] && echo passed || echo FAILED)" \
-    "in $((SECONDS - inizio)) s"
+unshare --mount --propagation private "$PWD/tools/pristine-install.sh" \
+    --dentro "$radice" "$rilascio" "$(basename "$deb")" || esito=$?
+velmora_ferma_nella_radice "$radice"
+echo "pristine install of $(basename "$deb") on $rilascio:" \
+    "$([ $esito -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - inizio)) s"
 exit $esito
