@@ -20,8 +20,9 @@ VELMORA_PACCHETTI_PROVE=(
     libpulse-dev pulseaudio
     # the benchmarks: the sound services measured against ours
     libsdl2-dev libvorbis-dev libsdl2-mixer-dev libxdamage-dev
-    # the sanitizer build and the fuzzers
-    clang libclang-rt-dev
+    # the sanitizer build and the fuzzers; llvm's symbolizer names the functions in a report,
+    # and the leak suppressions match on those names
+    clang libclang-rt-dev llvm
     # the end-to-end runs on X11 and on Wayland, read over the accessibility bus
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway wtype grim
