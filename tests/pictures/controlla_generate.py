@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Reruns the picture generator into a scratch folder and compares with the committed files:
-the pixel maps and the drawing code must still make the pictures the program holds.
+the pixel maps and the drawing code must still make the pictures the program holds. Icons must
+match byte for byte; a JPEG must hold what the drawing code draws now, whatever JPEG library
+coded it.
 
     controlla_generate.py REPO WORKDIR
 """
@@ -10,16 +12,26 @@ import os
 import subprocess
 import sys
 
-from PIL import Image, ImageChops
+from PIL import Image
 
-# Another JPEG library may code the same drawing a little differently.
-TOLLERANZA_JPEG = 3
+# Quality-95 JPEG keeps every block's mean within 3 levels of the drawing; a real edit moves one 5+.
+TOLLERANZA_BLOCCO = 4
+
+
+def medie_blocchi(img):
+    """Each 8 x 8 block's mean, channel by channel: JPEG codes these means near exactly, and an
+    edge pixel that another Pillow rounds differently hardly moves them."""
+    return [media for canale in img.split() for media in canale.convert("F").reduce(8).getdata()]
 
 
 def main():
     radice, cartella = sys.argv[1:3]
-    subprocess.run([sys.executable, os.path.join(radice, "tools", "pictures", "genera.py"),
-                    "--uscita", cartella], check=True)
+    generatore = os.path.join(radice, "tools", "pictures")
+    subprocess.run([sys.executable, os.path.join(generatore, "genera.py"), "--uscita", cartella],
+                   check=True)
+    sys.path.insert(0, generatore)
+    import genera
+    disegnate = genera.disegnate()
     impegnate = os.path.join(radice, "pictures", "images")
     nomi = sorted(os.listdir(cartella))
     errori = []
@@ -30,11 +42,15 @@ def main():
         if not os.path.exists(vecchia):
             continue
         if nome.endswith(".jpg"):
-            differenza = ImageChops.difference(Image.open(nuova).convert("RGB"),
-                                               Image.open(vecchia).convert("RGB"))
-            peggiore = max(massimo for _, massimo in differenza.getextrema())
-            if peggiore > TOLLERANZA_JPEG:
-                errori.append(f"{nome} differs by up to {peggiore}")
+            disegno = disegnate[nome[:-len(".jpg")]]
+            impegnata = Image.open(vecchia).convert("RGB")
+            if disegno.size != impegnata.size:
+                errori.append(f"{nome} is drawn {disegno.size}, committed {impegnata.size}")
+                continue
+            peggiore = max(abs(a - b) for a, b in zip(medie_blocchi(disegno),
+                                                      medie_blocchi(impegnata)))
+            if peggiore > TOLLERANZA_BLOCCO:
+                errori.append(f"{nome}: a block's mean is {peggiore:.1f} off the drawing")
         elif not filecmp.cmp(nuova, vecchia, shallow=False):
             errori.append(f"{nome} differs")
     for e in errori:

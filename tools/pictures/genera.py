@@ -49,6 +49,13 @@ def jpeg(img):
     return uscita.getvalue()
 
 
+def disegnate():
+    """The drawn pictures by name, as drawn, before they are coded as JPEG."""
+    immagini = {nome: funzione() for nome, funzione in DISEGNI.items()}
+    immagini["PecoraFuori"] = immagini["PecoraDentro"].transpose(Image.FLIP_LEFT_RIGHT)
+    return immagini
+
+
 def crea(uscita):
     """Writes every file; returns the pictures by name, as decoded from what was written."""
     os.makedirs(uscita, exist_ok=True)
@@ -62,9 +69,7 @@ def crea(uscita):
                 png = io.BytesIO()
                 icone.immagine(mappa).resize((lato, lato), Image.NEAREST).save(png, "PNG")
                 file[f"velmora-{lato}.png"] = png.getvalue()
-    disegnate = {nome: funzione() for nome, funzione in DISEGNI.items()}
-    disegnate["PecoraFuori"] = disegnate["PecoraDentro"].transpose(Image.FLIP_LEFT_RIGHT)
-    for nome, img in disegnate.items():
+    for nome, img in disegnate().items():
         file[nome + ".jpg"] = jpeg(img)
     for nome, dati in file.items():
         with open(os.path.join(uscita, nome), "wb") as f:
