@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One key signal as its owner saw it, with the box's text at that moment: "G 3 55 [5]" is
@@ -42,7 +44,8 @@ struct Finestra {
         disposizione->addWidget(bottone);
         proprietario.Ascolta(*casella);
         widget.show();
-        QApplication::setActiveWindow(&widget);
+        widget.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&widget)); }();
         casella->setFocus();
     }
     QWidget widget;
@@ -92,7 +95,7 @@ void TestCasellaTesto::ordine_data() {
         << "2" << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "3" << 99 << "3";
     QTest::newRow("lettera") << "8" << int(Qt::Key_A) << niente << "a" << 65 << "a";
     QTest::newRow("lettera accentata")
-        << "" << int(Qt::Key_Egrave) << niente << u"è"_qs << 186 << u"è"_qs;
+        << "" << int(Qt::Key_Egrave) << niente << u"è"_s << 186 << u"è"_s;
     QTest::newRow("spazio") << "1" << int(Qt::Key_Space) << niente << " " << 32 << " ";
     QTest::newRow("Backspace") << "9" << int(Qt::Key_Backspace) << niente << "\b" << 8 << "";
     QTest::newRow("Shift") << "6" << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCodiceTasto : public QObject {
     Q_OBJECT
 
@@ -147,8 +149,8 @@ void TestCodiceTasto::codice_data() {
                               << c.codice;
 
     // A key Qt could not name is known by the character it typed.
-    QTest::newRow("solo testo è") << 0 << niente << u"è"_qs << 186;
-    QTest::newRow("solo testo ò") << int(Qt::Key_unknown) << niente << u"ò"_qs << 192;
+    QTest::newRow("solo testo è") << 0 << niente << u"è"_s << 186;
+    QTest::newRow("solo testo ò") << int(Qt::Key_unknown) << niente << u"ò"_s << 192;
     QTest::newRow("solo testo x") << 0 << niente << "x" << 88;
     QTest::newRow("solo testo 4") << 0 << niente << "4" << 52;
     QTest::newRow("solo testo 4 tastierino") << 0 << tastierino << "4" << 100;
@@ -157,7 +159,7 @@ void TestCodiceTasto::codice_data() {
     QTest::newRow("Volume su") << int(Qt::Key_VolumeUp) << niente << "" << 0;
     QTest::newRow("sconosciuto") << int(Qt::Key_unknown) << niente << "" << 0;
     QTest::newRow("nessun tasto") << 0 << niente << "" << 0;
-    QTest::newRow("ñ, di un'altra tastiera") << int(Qt::Key_Ntilde) << niente << u"ñ"_qs << 0;
+    QTest::newRow("ñ, di un'altra tastiera") << int(Qt::Key_Ntilde) << niente << u"ñ"_s << 0;
     QTest::newRow("testo di due caratteri") << 0 << niente << "ab" << 0;
 }
 
