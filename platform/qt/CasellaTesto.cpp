@@ -2,6 +2,7 @@
 
 #include "CodiceTasto.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -51,6 +52,12 @@ bool SpostaIlFocus(const QKeyEvent &evento) {
     return tab && !(evento.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// The Menu key, and Shift+F10 as the Shift key held at F10's press decides.
+bool ChiedeIlMenu(const QKeyEvent &evento) {
+    return evento.key() == Qt::Key_Menu ||
+           (evento.key() == Qt::Key_F10 && evento.modifiers() == Qt::ShiftModifier);
+}
+
 } // namespace
 
 CasellaTesto::CasellaTesto(std::int16_t indice, QWidget *padre)
@@ -71,7 +78,26 @@ void CasellaTesto::Rilascia() {
     sospeso_ = false;
     ripete_ = false;
     attesa_.stop();
-    emit TastoSu(indice_, codiceSospeso_);
+    Riferisci(tastoSospeso_, codiceSospeso_);
+}
+
+void CasellaTesto::Riferisci(int tasto, std::int16_t codice) {
+    emit TastoSu(indice_, codice);
+    if (!menuAlRilascio_ || tasto != tastoPremuto_)
+        return;
+    menuAlRilascio_ = false;
+    // Asked for as any other menu: a box that its key-up closed takes none.
+    const QPoint punto = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, punto, mapToGlobal(punto));
+    QCoreApplication::sendEvent(this, &richiesta);
+}
+
+void CasellaTesto::contextMenuEvent(QContextMenuEvent *evento) {
+    // X11's and Wayland's Qt plugins ask for the menu as the Menu key goes down, ahead of the key,
+    // and the menu would then take both its events: the box opens it at the key's release.
+    if (evento->reason() == QContextMenuEvent::Keyboard && evento->spontaneous())
+        return;
+    QLineEdit::contextMenuEvent(evento);
 }
 
 bool CasellaTesto::event(QEvent *evento) {
@@ -83,6 +109,8 @@ bool CasellaTesto::event(QEvent *evento) {
             attesa_.stop();
             ripete_ = true;
         } else if (sospeso_) {
+            // A key pressed before the held-back release went out has moved on from the menu.
+            menuAlRilascio_ = false;
             Rilascia();
             // The release may have closed this box and moved the focus on: the key goes where
             // it would have gone had it come a moment later.
@@ -98,6 +126,7 @@ bool CasellaTesto::event(QEvent *evento) {
             tastoPremuto_ = tasto.key();
             tempoPremuto_ = tasto.timestamp();
             ripete_ = false;
+            menuAlRilascio_ = ChiedeIlMenu(tasto);
         }
     }
     if (evento->type() != QEvent::KeyPress || !isEnabled())
@@ -140,7 +169,7 @@ void CasellaTesto::keyReleaseEvent(QKeyEvent *evento) {
             attesa_.start();
         } else {
             ripete_ = false;
-            emit TastoSu(indice_, CodiceTasto(*evento));
+            Riferisci(evento->key(), CodiceTasto(*evento));
         }
     }
     QLineEdit::keyReleaseEvent(evento);

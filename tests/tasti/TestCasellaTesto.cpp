@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +23,8 @@ QString Segnale(char tipo, int indice, int codice, const QString &testo) {
 }
 
 // Owns boxes as the game window does: every key-down empties the box, and every signal is
-// written down with the text the box held when it came.
+// written down with the text the box held when it came. Where the key-up is a right answer, it
+// closes the box, and the focus moves on.
 class Proprietario {
   public:
     void Ascolta(CasellaTesto &casella) {
@@ -30,9 +34,12 @@ class Proprietario {
         });
         QObject::connect(&casella, &CasellaTesto::TastoSu, [this, &casella](auto i, auto c) {
             segnali.append(Segnale('S', i, c, casella.text()));
+            if (rispostaEsatta && casella.text() == *rispostaEsatta)
+                casella.setEnabled(false);
         });
     }
     QStringList segnali;
+    std::optional<QString> rispostaEsatta;
 };
 
 // A window holding an answer box and a button after it in the focus chain; the box has the
@@ -73,6 +80,9 @@ class TestCasellaTesto : public QObject {
     void tab_data();
     void tab();
     void tabSenzaAltroFocus();
+    void tastoDelMenu_data();
+    void tastoDelMenu();
+    void menuChiestoDalProgramma();
     void disabilitata_data();
     void disabilitata();
     void indiceDiOgniElemento();
@@ -202,6 +212,85 @@ void TestCasellaTesto::tabSenzaAltroFocus() {
 
     const QStringList attesi{Segnale('G', 3, 9, ""), Segnale('S', 3, 9, "")};
     QCOMPARE(f.proprietario.segnali, attesi);
+}
+
+void TestCasellaTesto::tastoDelMenu_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificatori");
+    QTest::addColumn<bool>("chiestoDalSistema");
+    QTest::addColumn<QString>("esatta");
+    QTest::addColumn<QStringList>("attesi");
+    QTest::addColumn<bool>("menu");
+
+    const Qt::KeyboardModifiers niente = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const QStringList menu{Segnale('G', 3, 93, "5"), Segnale('S', 3, 93, "")};
+    // Shift's release goes to the menu, or to the control the focus moved to.
+    const QStringList shiftF10{Segnale('G', 3, 16, "5"), Segnale('G', 3, 121, ""),
+                               Segnale('S', 3, 121, "")};
+    // X11 and Wayland ask for the menu as the Menu key goes down; other window systems do not.
+    // The key types nothing, so it is the right answer where that is 0, an empty box.
+    QTest::newRow("Menu, risposta errata")
+        << int(Qt::Key_Menu) << niente << true << "5" << menu << true;
+    QTest::newRow("Menu, risposta esatta")
+        << int(Qt::Key_Menu) << niente << true << "" << menu << false;
+    QTest::newRow("Menu, risposta errata, senza richiesta del sistema")
+        << int(Qt::Key_Menu) << niente << false << "5" << menu << true;
+    QTest::newRow("Shift+F10, risposta errata")
+        << int(Qt::Key_F10) << shift << false << "5" << shiftF10 << true;
+    QTest::newRow("Shift+F10, risposta esatta")
+        << int(Qt::Key_F10) << shift << false << "" << shiftF10 << false;
+    QTest::newRow("F10") << int(Qt::Key_F10) << niente << false << "5"
+                         << QStringList{Segnale('G', 3, 121, "5"), Segnale('S', 3, 121, "")}
+                         << false;
+}
+
+// A key that asks for the box's menu is judged as any other, its key-up before the menu opens; a
+// key-up that closes the box, as a right answer does, leaves no menu. The keys come through the
+// window as the window system sends them.
+void TestCasellaTesto::tastoDelMenu() {
+    QFETCH(int, tasto);
+    QFETCH(Qt::KeyboardModifiers, modificatori);
+    QFETCH(bool, chiestoDalSistema);
+    QFETCH(QString, esatta);
+    QFETCH(QStringList, attesi);
+    QFETCH(bool, menu);
+    Finestra f;
+    f.casella->setText("5");
+    f.proprietario.rispostaEsatta = esatta;
+    QWindow *finestra = f.widget.windowHandle();
+
+    if (chiestoDalSistema) {
+        // Delivered as the window system does, to the window and spontaneous, which sendEvent
+        // would clear.
+        const QPoint punto = f.casella->geometry().center();
+        QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, punto,
+                                    f.widget.mapToGlobal(punto));
+        QSpontaneKeyEvent::setSpontaneous(&richiesta);
+        QApplication::instance()->notify(finestra, &richiesta);
+    }
+    QTest::keyClick(finestra, Qt::Key(tasto), modificatori);
+
+    QCOMPARE(f.proprietario.segnali, attesi);
+    auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(aperto != nullptr, menu);
+    if (aperto) {
+        QCOMPARE(aperto->parentWidget(), f.casella);
+        aperto->close();
+    }
+}
+
+// A menu asked for by the program, as the accessibility layer's "show menu" does, opens at once.
+void TestCasellaTesto::menuChiestoDalProgramma() {
+    Finestra f;
+    QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, QPoint(),
+                                f.casella->mapToGlobal(QPoint()));
+    QApplication::sendEvent(f.casella, &richiesta);
+
+    auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(aperto);
+    QCOMPARE(aperto->parentWidget(), f.casella);
+    aperto->close();
 }
 
 void TestCasellaTesto::disabilitata_data() {
