@@ -17,7 +17,7 @@ import traceback
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 from PIL import ImageGrab  # noqa: E402
 
 # The background colours a window may take, as red, green, blue.
@@ -160,7 +160,15 @@ class Giocatore:
         return None
 
     def finestre(self, ruolo):
-        return [f for f in figli(self.app) if f.get_role() == ruolo and mostrato(f)]
+        """The shown windows of role `ruolo`; one that closes while it is read is left out."""
+        trovate = []
+        for finestra in figli(self.app):
+            try:
+                if finestra.get_role() == ruolo and mostrato(finestra):
+                    trovate.append(finestra)
+            except GLib.Error:
+                pass
+        return trovate
 
     def attendi_finestra(self, cosa, prova):
         """The one shown frame for which `prova(frame nodes)` holds."""
