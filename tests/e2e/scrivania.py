@@ -146,14 +146,17 @@ def senza_annuncio(processo, cosa):
         return f"no {cosa} within {ATTESA_STADIO:.0f} s"
 
 
-class Scrivania:
-    """One test desktop, up from `__enter__` to `__exit__`; `env` is its environment."""
+class BaseScrivania:
+    """What every test desktop has around its display server, up from `__enter__` to
+    `__exit__`: a fresh home and runtime folder, a session bus, the accessibility bus and, if
+    asked, a sound server. `env` is its environment; a subclass brings up the display server
+    and names its daemons' logs."""
 
-    def __init__(self, wm=True, schermo="1024x768x24", xvfb=(), suono=False):
-        self.wm = wm
+    # The logs of the daemons every desktop runs, by the stage that names them in an error.
+    REGISTRI = (("the session bus", "dbus"), ("the sound server", "pulseaudio"))
+
+    def __init__(self, suono=False):
         self.suono = suono
-        self.schermo = schermo
-        self.xvfb = list(xvfb)
         self.banco = Banco()
         self.tmp = None
         self.env = None
@@ -164,22 +167,20 @@ class Scrivania:
         self.tmp = tempfile.TemporaryDirectory(prefix="velmora-desktop-")
         try:
             self.casa = os.path.join(self.tmp.name, "casa")
-            runtime = os.path.join(self.tmp.name, "runtime")
+            self.runtime = os.path.join(self.tmp.name, "runtime")
             os.makedirs(self.casa)
-            os.makedirs(runtime, mode=0o700)
+            os.makedirs(self.runtime, mode=0o700)
             # What each daemon prints, for the error of a stage that fails.
-            self.registri = {nome: os.path.join(self.tmp.name, f"{file}.log") for nome, file in (
-                ("the X server", "xvfb"), ("the window manager", "openbox"),
-                ("the session bus", "dbus"), ("the sound server", "pulseaudio"))}
-            self.presa_suono = os.path.join(runtime, "suono")
+            self.registri = {nome: os.path.join(self.tmp.name, f"{file}.log")
+                             for nome, file in self.REGISTRI_SCHERMO + self.REGISTRI}
+            self.presa_suono = os.path.join(self.runtime, "suono")
             self.env = self.banco.ambiente(
-                HOME=self.casa, XDG_RUNTIME_DIR=runtime, PULSE_SERVER="unix:" + self.presa_suono,
+                HOME=self.casa, XDG_RUNTIME_DIR=self.runtime,
+                PULSE_SERVER="unix:" + self.presa_suono,
                 PULSE_CLIENTCONFIG=os.path.join(self.tmp.name, "client.conf"))
             with open(self.env["PULSE_CLIENTCONFIG"], "w", encoding="utf-8") as f:
                 f.write("autospawn = no\n")
-            self.env["DISPLAY"] = self.avvia_xvfb()
-            if self.wm:
-                self.avvia_wm()
+            self.avvia_schermo()
             self.env["DBUS_SESSION_BUS_ADDRESS"] = self.avvia_bus()
             self.attendi_bus_accessibilita()
             if self.suono:
@@ -194,8 +195,8 @@ class Scrivania:
         self.tmp.cleanup()
 
     def fallito(self, stadio, perche):
-        """The error for a stage that did not come up, with what the X server, the window
-        manager and the bus printed."""
+        """The error for a stage that did not come up, with what the desktop's daemons
+        printed."""
         messaggio = f"the test desktop: {stadio} did not come up: {perche}"
         for nome, registro in self.registri.items():
             if os.path.exists(registro):
@@ -221,16 +222,6 @@ class Scrivania:
             if scrittura is not None:
                 os.close(scrittura)
 
-    def avvia_xvfb(self):
-        """Starts Xvfb on a free display and returns its name once the server takes clients:
-        it writes the number only then, so nothing has to connect to find out."""
-        xvfb, numero = self.avvia_annuncio(
-            "the X server", ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0",
-                             self.schermo, "-nolisten", "tcp"] + self.xvfb)
-        if not numero.isdigit():
-            raise self.fallito("the X server", senza_annuncio(xvfb, "display number"))
-        return ":" + numero
-
     def avvia_attendi(self, stadio, comando, pronto, assenza):
         """Starts the daemon `comando`, its output in the stage's log, and asks `pronto()` until
         it holds; `assenza` says what did not happen if the stage's time runs out first."""
@@ -243,15 +234,6 @@ class Scrivania:
             if time.monotonic() > fine:
                 raise self.fallito(stadio, f"{assenza} within {ATTESA_STADIO:.0f} s")
             time.sleep(0.02)
-
-    def avvia_wm(self):
-        """Starts openbox and waits until it has announced itself on the root window."""
-        self.avvia_attendi(
-            "the window manager", ["openbox", "--sm-disable"],
-            lambda: "window id" in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                capture_output=True, text=True).stdout,
-            "openbox marked no root window")
 
     def avvia_bus(self):
         """Starts a session bus and returns its address, which it writes once it takes
@@ -298,6 +280,45 @@ class Scrivania:
         except subprocess.TimeoutExpired:
             print(f"{shlex.join(comando)} did not end within {durata:.0f} s", file=sys.stderr)
             return 1
+
+
+class Scrivania(BaseScrivania):
+    """A test desktop on a virtual X server of its own, with a window manager unless asked for
+    none."""
+
+    REGISTRI_SCHERMO = (("the X server", "xvfb"), ("the window manager", "openbox"))
+
+    def __init__(self, wm=True, schermo="1024x768x24", xvfb=(), suono=False):
+        super().__init__(suono)
+        self.wm = wm
+        self.schermo = schermo
+        self.xvfb = list(xvfb)
+
+    def avvia_schermo(self):
+        # A Wayland display of the caller's would draw the programs elsewhere.
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["DISPLAY"] = self.avvia_xvfb()
+        if self.wm:
+            self.avvia_wm()
+
+    def avvia_xvfb(self):
+        """Starts Xvfb on a free display and returns its name once the server takes clients:
+        it writes the number only then, so nothing has to connect to find out."""
+        xvfb, numero = self.avvia_annuncio(
+            "the X server", ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0",
+                             self.schermo, "-nolisten", "tcp"] + self.xvfb)
+        if not numero.isdigit():
+            raise self.fallito("the X server", senza_annuncio(xvfb, "display number"))
+        return ":" + numero
+
+    def avvia_wm(self):
+        """Starts openbox and waits until it has announced itself on the root window."""
+        self.avvia_attendi(
+            "the window manager", ["openbox", "--sm-disable"],
+            lambda: "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                capture_output=True, text=True).stdout,
+            "openbox marked no root window")
 
 
 def main():
