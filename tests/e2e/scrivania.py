@@ -2,7 +2,8 @@
 """The test desktop: a virtual X server of its own, a window manager unless asked for none, a
 D-Bus session bus and the accessibility bus on it, a fresh home and runtime folder, and if asked
 a sound server of its own that plays into nothing. Whatever runs there, every process the
-desktop started, and every process those started, is stopped when it closes.
+desktop started, and every process those started, is stopped when it closes. ScrivaniaSway is
+the same desktop on a headless Wayland compositor instead of the X server.
 
 As a module (end-to-end harnesses):
 
@@ -17,19 +18,23 @@ As a command (shell scripts); exits with the command's status:
 Each stage waits for its own sign of readiness and nothing else: the X server writes its display
 number once it takes clients, the window manager marks the root window, the session bus writes
 its address, the accessibility bus answers a call for its address, the sound server's socket
-takes a connection. The X server never resets when its last client leaves, so a client that
-connects and leaves (a probe, a short xdotool run) cannot pull the display from under the next
-one. Sound clients are sent to the desktop's own socket and never start a server themselves:
+takes a connection; the compositor writes its sockets' names once they take clients, and the
+VNC server that gives it a keyboard and a pointer has put them on its seat and greets a session.
+The X server never resets when its last client leaves, so a client that connects and leaves
+(a probe, a short xdotool run) cannot pull the display from under the next one. Sound clients are sent to the desktop's own socket and never start a server themselves:
 without the sound server they find none, whatever the machine runs. When a stage fails, the
 error names it and carries what the desktop's daemons printed.
 """
 
 import argparse
+import json
 import os
+import pwd
 import select
 import shlex
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -38,6 +43,23 @@ import uuid
 
 # Generous: under two sanitizer runs at once a start takes far longer than on an idle machine.
 ATTESA_STADIO = 30.0
+
+# sway will not run as root; run by root, the desktop starts it as this system user.
+UTENTE_COMPOSITORE = "velmora-e2e"
+
+# The compositor's settings: one output of a fixed size, no bar, no wallpaper, no X server,
+# windows without borders. Once its sockets take clients it writes their names to the pipe
+# VELMORA_ANNUNCIO names.
+CONFIG_SWAY = """output * resolution {larghezza}x{altezza} position 0 0
+xwayland disable
+default_border none
+default_floating_border none
+input type:keyboard {{
+    repeat_delay {ritardo}
+    repeat_rate {frequenza}
+}}
+exec printf '%s %s\\n' "$WAYLAND_DISPLAY" "$SWAYSOCK" >&"$VELMORA_ANNUNCIO"
+"""
 
 
 class ErroreScrivania(RuntimeError):
@@ -204,16 +226,18 @@ class BaseScrivania:
                     messaggio += f"\n--- {nome} said:\n{f.read().strip() or '(nothing)'}"
         return ErroreScrivania(messaggio)
 
-    def avvia_annuncio(self, stadio, comando):
-        """Starts `comando`, its output in the stage's log and "{fd}" in its arguments standing
-        for a pipe; returns the process and the first line it writes there, its sign that it
-        takes clients ('' if none came within the stage's time)."""
+    def avvia_annuncio(self, stadio, comando, env=None, **opzioni):
+        """Starts `comando` (in the desktop's environment unless given another, with Popen's
+        `opzioni`), its output in the stage's log and "{fd}" in its arguments and environment
+        standing for a pipe; returns the process and the first line it writes there, its sign
+        that it takes clients ('' if none came within the stage's time)."""
         lettura, scrittura = os.pipe()
         try:
             with open(self.registri[stadio], "wb") as registro:
                 processo = self.banco.avvia(
-                    [a.replace("{fd}", str(scrittura)) for a in comando], self.env,
-                    pass_fds=(scrittura,), stdout=registro, stderr=registro)
+                    [a.replace("{fd}", str(scrittura)) for a in comando],
+                    {k: v.replace("{fd}", str(scrittura)) for k, v in (env or self.env).items()},
+                    pass_fds=(scrittura,), stdout=registro, stderr=registro, **opzioni)
             os.close(scrittura)
             scrittura = None
             return processo, leggi_riga(lettura, time.monotonic() + ATTESA_STADIO)
@@ -319,6 +343,139 @@ class Scrivania(BaseScrivania):
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                 capture_output=True, text=True).stdout,
             "openbox marked no root window")
+
+
+class Vnc:
+    """A VNC session (RFB 3.8, no authentication) on a Unix socket: keys and the pointer's
+    moves and buttons go out, nothing is asked for or read after the greeting."""
+
+    def __init__(self, percorso):
+        self.presa = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            self.presa.settimeout(ATTESA_STADIO)
+            self.presa.connect(percorso)
+            self.leggi(12)
+            self.presa.sendall(b"RFB 003.008\n")
+            tipi = self.leggi(self.leggi(1)[0])
+            if 1 not in tipi:
+                raise OSError(f"the VNC server offers no session without authentication: {tipi}")
+            self.presa.sendall(b"\x01")
+            if self.leggi(4) != b"\0\0\0\0":
+                raise OSError("the VNC server refused the session")
+            self.presa.sendall(b"\x01")  # shared
+            # The server's greeting: screen size, pixel format and a name of that length.
+            self.leggi(int.from_bytes(self.leggi(24)[20:], "big"))
+        except BaseException:
+            self.presa.close()
+            raise
+
+    @staticmethod
+    def risponde(percorso):
+        """True once a VNC server on `percorso` greets a session. Only a whole greeting tells:
+        wayvnc may crash when a client leaves before it."""
+        try:
+            Vnc(percorso).chiudi()
+            return True
+        except OSError:
+            return False
+
+    def leggi(self, quanti):
+        letto = b""
+        while len(letto) < quanti:
+            pezzo = self.presa.recv(quanti - len(letto))
+            if not pezzo:
+                raise OSError("the VNC server closed the session")
+            letto += pezzo
+        return letto
+
+    def tasto(self, keysym, giu):
+        self.presa.sendall(struct.pack(">BBxxI", 4, int(giu), keysym))
+
+    def puntatore(self, x, y, pulsanti):
+        """The pointer at `x`, `y` with the buttons of the mask `pulsanti` down (1: left)."""
+        self.presa.sendall(struct.pack(">BBHH", 5, pulsanti, x, y))
+
+    def chiudi(self):
+        self.presa.close()
+
+
+def utente_compositore():
+    """Popen's options that start the compositor: none for a user, and for root, which sway
+    refuses to run as, those of the system user UTENTE_COMPOSITORE, made if missing."""
+    if os.geteuid() != 0:
+        return {}
+    try:
+        voce = pwd.getpwnam(UTENTE_COMPOSITORE)
+    except KeyError:
+        # Another desktop may make it meanwhile: only the look-up after tells.
+        subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", "/nonexistent",
+                        "--shell", "/usr/sbin/nologin", UTENTE_COMPOSITORE],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        voce = pwd.getpwnam(UTENTE_COMPOSITORE)
+    return {"user": voce.pw_uid, "group": voce.pw_gid, "extra_groups": []}
+
+
+class ScrivaniaSway(BaseScrivania):
+    """A test desktop on a headless Wayland compositor of its own, sway, which floats the
+    program's fixed-size windows. A headless compositor has no input devices: a VNC server on it
+    gives the seat a virtual keyboard and pointer, and players type and point through its socket,
+    VELMORA_VNC in the environment. Keys repeat after `ripetizione`'s delay in ms, at its rate
+    a second."""
+
+    REGISTRI_SCHERMO = (("the compositor", "sway"), ("the VNC server", "wayvnc"))
+
+    def __init__(self, suono=False, schermo="1024x768", ripetizione=(150, 40)):
+        super().__init__(suono)
+        self.schermo = schermo
+        self.ripetizione = ripetizione
+
+    def avvia_schermo(self):
+        # No X server: an X client would reach the caller's.
+        self.env.pop("DISPLAY", None)
+        self.env["WAYLAND_DISPLAY"], self.env["SWAYSOCK"] = self.avvia_sway()
+        self.env["QT_QPA_PLATFORM"] = "wayland"
+        self.env["VELMORA_VNC"] = os.path.join(self.runtime, "vnc")
+        self.avvia_attendi(
+            "the VNC server", ["wayvnc", "--unix-socket", self.env["VELMORA_VNC"]],
+            lambda: self.capacita() == {"keyboard", "pointer"} and Vnc.risponde(
+                self.env["VELMORA_VNC"]),
+            "the seat got no keyboard and pointer, or the socket no VNC session")
+
+    def avvia_sway(self):
+        """Starts sway in a folder of its own, its home and runtime folder, and returns the
+        paths of its Wayland and IPC sockets once they take clients."""
+        cartella = os.path.join(self.tmp.name, "sway")
+        os.makedirs(cartella, mode=0o700)
+        utente = utente_compositore()
+        if utente:
+            os.chown(cartella, utente["user"], utente["group"])
+            # The compositor passes through the desktop's folder to its own.
+            os.chmod(self.tmp.name, 0o711)
+        larghezza, altezza = self.schermo.split("x")
+        config = os.path.join(cartella, "config")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(CONFIG_SWAY.format(larghezza=larghezza, altezza=altezza,
+                                       ritardo=self.ripetizione[0],
+                                       frequenza=self.ripetizione[1]))
+        env = dict(self.env, HOME=cartella, XDG_RUNTIME_DIR=cartella, WLR_BACKENDS="headless",
+                   WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
+                   VELMORA_ANNUNCIO="{fd}")
+        sway, prese = self.avvia_annuncio("the compositor", ["sway", "--config", config],
+                                          env=env, **utente)
+        if len(prese.split()) != 2:
+            raise self.fallito("the compositor", senza_annuncio(sway, "sockets' names"))
+        wayland, ipc = prese.split()
+        return os.path.join(cartella, wayland), ipc
+
+    def capacita(self):
+        """What the compositor's seat offers its clients now: "keyboard", "pointer"."""
+        risposta = subprocess.run(["swaymsg", "--raw", "--type", "get_seats"], env=self.env,
+                                  capture_output=True, text=True)
+        if risposta.returncode != 0:
+            return set()
+        bit = {1: "pointer", 2: "keyboard", 4: "touch"}
+        return {nome for sedile in json.loads(risposta.stdout)
+                for valore, nome in bit.items() if sedile["capabilities"] & valore}
 
 
 def main():
