@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """Plays Velmora as a child would, inside the desktop banco.py set up.
 
-Acts only through real input (xdotool key presses, and clicks at points computed from the
-accessible extents) and looks only at what the screen shows: the accessibility tree over AT-SPI
-(showing states, names, texts) and screenshots. Every wait is a poll with a deadline; every
-failure prints the accessibility tree as it was.
+Acts only through real input (key presses, and clicks at points computed from the accessible
+extents) and looks only at what the screen shows: the accessibility tree over AT-SPI (showing
+states, names, texts) and screenshots. The input, the screenshots and the windows' places come
+from the display server: xdotool and the X server on an X desktop, the compositor's VNC session,
+grim and swaymsg on a Wayland one. Every wait is a poll with a deadline; every failure prints
+the accessibility tree as it was.
 """
 
 import argparse
+import functools
+import io
+import json
 import os
 import subprocess
 import sys
@@ -18,7 +23,9 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
-from PIL import ImageGrab  # noqa: E402
+from PIL import Image, ImageGrab  # noqa: E402
+
+from scrivania import Vnc  # noqa: E402
 
 # The background colours a window may take, as red, green, blue.
 TAVOLOZZA = {
@@ -32,6 +39,12 @@ TAVOLOZZA = {
 # The answer columns as their boxes' names begin, and the lambs each one counts.
 COLONNE = (("dentro, riga", "pecora dentro"), ("fuori, riga", "pecora fuori"),
            ("dentro al ritorno, riga", "pecora dentro"), ("fuori al ritorno, riga", "pecora fuori"))
+# The client areas the windows' designs give, in pixels at 96 dots per inch: the start window's,
+# and the game window's below its menu bar.
+AREA_AVVIO = (640, 430)
+AREA_GIOCO = (798, 577)
+# Keysyms of the keys the player names; a one-character name is its own keysym.
+KEYSYM = {"BackSpace": 0xFF08, "Return": 0xFF0D}
 # How long a step may take before the program counts as hung. Every wait ends as soon as its
 # condition holds; a sanitizer build beside another test takes seconds where a plain one
 # takes milliseconds.
@@ -102,6 +115,71 @@ def albero(nodo, rientro=""):
         return f"{rientro}<{errore}>"
 
 
+class SchermoX:
+    """The X server of DISPLAY: keys and clicks through xdotool, screenshots from the server.
+    There a program knows where its windows are: their places are the accessible extents."""
+
+    def tasto(self, simbolo):
+        subprocess.run(["xdotool", "key", simbolo], check=True)
+
+    def premi(self, simbolo, giu):
+        subprocess.run(["xdotool", "keydown" if giu else "keyup", simbolo], check=True)
+
+    def clic(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+    def cattura(self):
+        return ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+
+    def geometria(self, finestra, pid):
+        e = finestra.get_extents(Atspi.CoordType.SCREEN)
+        return e.x, e.y, e.width, e.height
+
+
+class SchermoWayland:
+    """The Wayland compositor of WAYLAND_DISPLAY: keys and clicks through the VNC session on
+    VELMORA_VNC, screenshots from grim, the windows' places from the compositor's tree (a
+    Wayland program does not know where its windows are)."""
+
+    def __init__(self):
+        self.vnc = Vnc(os.environ["VELMORA_VNC"])
+
+    def tasto(self, simbolo):
+        self.premi(simbolo, True)
+        self.premi(simbolo, False)
+
+    def premi(self, simbolo, giu):
+        self.vnc.tasto(KEYSYM.get(simbolo) or ord(simbolo), giu)
+
+    def clic(self, x, y):
+        for pulsanti in (0, 1, 0):
+            self.vnc.puntatore(x, y, pulsanti)
+
+    def cattura(self):
+        ppm = subprocess.run(["grim", "-t", "ppm", "-"], check=True, capture_output=True).stdout
+        return Image.open(io.BytesIO(ppm))
+
+    def geometria(self, finestra, pid):
+        """The place and size the compositor gives the window `finestra`: the program's one
+        window, or where it has several, the one of `finestra`'s size."""
+        def contenitori(nodo):
+            yield nodo
+            for figlio in nodo.get("nodes", []) + nodo.get("floating_nodes", []):
+                yield from contenitori(figlio)
+        albero = json.loads(subprocess.run(["swaymsg", "--raw", "--type", "get_tree"],
+                                           check=True, capture_output=True, text=True).stdout)
+        finestre = [(c["rect"]["x"] + c["window_rect"]["x"], c["rect"]["y"] + c["window_rect"]["y"],
+                     c["window_rect"]["width"], c["window_rect"]["height"])
+                    for c in contenitori(albero) if c.get("pid") == pid]
+        if len(finestre) > 1:
+            e = finestra.get_extents(Atspi.CoordType.SCREEN)
+            finestre = [f for f in finestre if f[2:] == (e.width, e.height)]
+        if len(finestre) != 1:
+            raise Fallimento(f"the compositor shows {len(finestre)} windows of the program for "
+                             f"{finestra.get_name()!r}: {finestre}")
+        return finestre[0]
+
+
 class Giocatore:
     def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate
@@ -115,6 +193,11 @@ class Giocatore:
         self.processo = subprocess.Popen([programma, *argomenti], cwd=cartella, env=env,
                                          start_new_session=True)
 
+    @functools.cached_property
+    def schermo(self):
+        """The display server's input, screenshots and window places."""
+        return SchermoWayland() if os.environ.get("WAYLAND_DISPLAY") else SchermoX()
+
     # --- looking -------------------------------------------------------------------------
 
     def salva(self, immagine, nome):
@@ -123,7 +206,7 @@ class Giocatore:
         return immagine
 
     def schermata(self, nome):
-        return self.salva(ImageGrab.grab(xdisplay=os.environ["DISPLAY"]), nome)
+        return self.salva(self.schermo.cattura(), nome)
 
     def schermata_dipinta(self, nome, frame, angolo):
         """A screenshot once the window shows a palette colour at that corner of its client
@@ -131,7 +214,7 @@ class Giocatore:
         ultimo = []
 
         def dipinta():
-            immagine = ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+            immagine = self.schermo.cattura()
             ultimo[:] = [immagine, self.colore(immagine, frame, angolo)]
             return ultimo[1] in TAVOLOZZA
         try:
@@ -143,9 +226,31 @@ class Giocatore:
 
     def ritaglio(self, immagine, frame, nome):
         """Keeps the window alone, as the README shows it."""
-        e = frame.get_extents(Atspi.CoordType.SCREEN)
-        immagine.crop((e.x, e.y, e.x + e.width, e.y + e.height)).save(
+        x, y, larghezza, altezza = self.rettangolo(frame)
+        immagine.crop((x, y, x + larghezza, y + altezza)).save(
             os.path.join(self.schermate, f"finestra-{nome}.png"))
+
+    def rettangolo(self, nodo):
+        """Where `nodo` is on the screen, as x, y, width, height: its place in its window as
+        the program tells it, from the window's place as the display server has it."""
+        finestra = nodo
+        while finestra.get_parent().get_role() != Atspi.Role.APPLICATION:
+            finestra = finestra.get_parent()
+        n = nodo.get_extents(Atspi.CoordType.SCREEN)
+        f = finestra.get_extents(Atspi.CoordType.SCREEN)
+        x, y, _, _ = self.schermo.geometria(finestra, self.processo.pid)
+        return x + n.x - f.x, y + n.y - f.y, n.width, n.height
+
+    def controlla_area(self, frame, nodi, attesa, cosa):
+        """Fails unless the window's client area, below its menu bar if it has one, is
+        `attesa` (width, height), its size as the display server has it."""
+        _, _, larghezza, altezza = self.schermo.geometria(frame, self.processo.pid)
+        altezza -= sum(n.get_extents(Atspi.CoordType.SCREEN).height for n in nodi
+                       if n.get_role() == Atspi.Role.MENU_BAR)
+        if (larghezza, altezza) != attesa:
+            raise Fallimento(f"{cosa}'s client area is {larghezza} x {altezza}, not "
+                             f"{attesa[0]} x {attesa[1]}")
+        print(f"{cosa}: client area {larghezza} x {altezza}")
 
     def trova_app(self):
         if self.processo.poll() is not None:
@@ -216,21 +321,20 @@ class Giocatore:
 
     def colore(self, immagine, frame, angolo):
         """The window's background at a corner of its client area, where nothing is drawn."""
-        e = frame.get_extents(Atspi.CoordType.SCREEN)
-        x = e.x + 6 if angolo == "sinistra" else e.x + e.width - 6
-        return immagine.getpixel((x, e.y + e.height - 6))[:3]
+        x, y, larghezza, altezza = self.rettangolo(frame)
+        x += 6 if angolo == "sinistra" else larghezza - 6
+        return immagine.getpixel((x, y + altezza - 6))[:3]
 
     # --- acting --------------------------------------------------------------------------
 
     def clic(self, nodo):
-        e = nodo.get_extents(Atspi.CoordType.SCREEN)
-        if e.width <= 0 or e.height <= 0:
+        x, y, larghezza, altezza = self.rettangolo(nodo)
+        if larghezza <= 0 or altezza <= 0:
             raise Fallimento(f"{nodo.get_name()!r} is not on the screen")
-        subprocess.run(["xdotool", "mousemove", str(e.x + e.width // 2),
-                        str(e.y + e.height // 2), "click", "1"], check=True)
+        self.schermo.clic(x + larghezza // 2, y + altezza // 2)
 
     def tasto(self, simbolo):
-        subprocess.run(["xdotool", "key", simbolo], check=True)
+        self.schermo.tasto(simbolo)
 
     # --- the play ------------------------------------------------------------------------
 
@@ -243,6 +347,7 @@ class Giocatore:
         immagine, sfondo = self.schermata_dipinta("avvio", frame, "sinistra")
         self.ritaglio(immagine, frame, "avvio")
         print(f"start window: background {sfondo}")
+        self.controlla_area(frame, nodi, AREA_AVVIO, "the start window")
         self.clic(self.nodo(nodi, "Avvio", Atspi.Role.PUSH_BUTTON))
 
     def gioco(self):
@@ -254,6 +359,7 @@ class Giocatore:
             raise Fallimento("the start window is still open")
         if self.finestra.get_name() != "Velmora":
             raise Fallimento(f"the game window is named {self.finestra.get_name()!r}")
+        self.controlla_area(self.finestra, self.nodi, AREA_GIOCO, "the game window")
 
     def controlla_inizio_giro(self, contatori):
         """A round has just started: returns the number of lambs in it."""
