@@ -3,10 +3,10 @@
 
 Acts only through real input (key presses, and clicks at points computed from the accessible
 extents) and looks only at what the screen shows: the accessibility tree over AT-SPI (showing
-states, names, texts) and screenshots. The input, the screenshots and the windows' places come
-from the display server: xdotool and the X server on an X desktop, the compositor's VNC session,
-grim and swaymsg on a Wayland one. Every wait is a poll with a deadline; every failure prints
-the accessibility tree as it was.
+states, names, texts, and the texts' changes while a key is held) and screenshots. The input,
+the screenshots and the windows' places come from the display server: xdotool and the X server
+on an X desktop, the compositor's VNC session, grim and swaymsg on a Wayland one. Every wait is
+a poll with a deadline; every failure prints the accessibility tree as it was.
 """
 
 import argparse
@@ -43,6 +43,8 @@ COLONNE = (("dentro, riga", "pecora dentro"), ("fuori, riga", "pecora fuori"),
 # and the game window's below its menu bar.
 AREA_AVVIO = (640, 430)
 AREA_GIOCO = (798, 577)
+# A held key is let go once the box has taken its character this many times more.
+RIPETIZIONI = 3
 # Keysyms of the keys the player names; a one-character name is its own keysym.
 KEYSYM = {"BackSpace": 0xFF08, "Return": 0xFF0D}
 # How long a step may take before the program counts as hung. Every wait ends as soon as its
@@ -181,6 +183,9 @@ class SchermoWayland:
 
 
 class Giocatore:
+    # A wrong answer of the first round is typed, then held past the key's repeat delay.
+    SBAGLIATE = (False, True)
+
     def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate
         self.passo = 0
@@ -336,6 +341,36 @@ class Giocatore:
     def tasto(self, simbolo):
         self.schermo.tasto(simbolo)
 
+    @functools.cached_property
+    def battute(self):
+        """The characters the boxes take, as (box, text) pairs, from the first ask on: the
+        accessibility bus's events fill the list while the main loop runs."""
+        battute = []
+        self.ascoltatore = Atspi.EventListener.new(
+            lambda evento: battute.append((evento.source.get_name(), evento.any_data)))
+        self.ascoltatore.register("object:text-changed:insert")
+        return battute
+
+    def tieni(self, simbolo, box):
+        """Holds the key `simbolo` down until the box named `box` has taken its character
+        RIPETIZIONI times more, the key repeating (each repeat empties the box and types the
+        character again), then lets it go. Returns how many times the box took it."""
+        contesto = GLib.MainContext.default()
+
+        def prese():
+            while contesto.pending():
+                contesto.iteration(False)
+            return self.battute.count((box, simbolo))
+        prese()
+        self.battute.clear()
+        self.schermo.premi(simbolo, True)
+        try:
+            attendi(f"{simbolo!r} held in {box!r} to repeat {RIPETIZIONI} times",
+                    lambda: prese() > RIPETIZIONI)
+        finally:
+            self.schermo.premi(simbolo, False)
+        return prese()
+
     # --- the play ------------------------------------------------------------------------
 
     def avvio(self):
@@ -388,11 +423,15 @@ class Giocatore:
         print(f"round of {totale} lambs, background {sfondo}")
         return totale
 
-    def rispondi(self, schermo, valore):
-        """Types `valore` into the open box; returns the screen once it has judged it."""
+    def rispondi(self, schermo, valore, tenuto=False):
+        """Types `valore` into the open box, holding its key past the repeat delay if `tenuto`;
+        returns the screen once it has judged it."""
         box = self.aperta(schermo)
         prima = schermo["contatori"]
-        self.tasto(str(valore))
+        if tenuto:
+            print(f"held key: {box!r} took {valore!r} {self.tieni(str(valore), box)} times")
+        else:
+            self.tasto(str(valore))
         return attendi(f"'{valore}' in {box!r} to be judged",
                        lambda: (lambda s: s if s["contatori"] != prima else None)(self.leggi()))
 
@@ -410,15 +449,17 @@ class Giocatore:
             atteso = schermo["figure"][figura]
             if sbaglia:
                 sbaglia = False
-                schermo = self.rispondi(schermo, (atteso + 1) % 10)
-                errati += 1
-                self.schermata("risposta-sbagliata")
-                self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
-                self.tasto("BackSpace")
-                attendi("Backspace to empty the box",
-                        lambda: self.leggi()["caselle"][box][3] == "")
-                schermo = self.leggi()
-                self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
+                # However long the key is held, the answer is judged once, at its release.
+                for tenuto in self.SBAGLIATE:
+                    schermo = self.rispondi(schermo, (atteso + 1) % 10, tenuto)
+                    errati += 1
+                    self.schermata("risposta-sbagliata" + ("-tenuta" if tenuto else ""))
+                    self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
+                    self.tasto("BackSpace")
+                    attendi("Backspace to empty the box",
+                            lambda: self.leggi()["caselle"][box][3] == "")
+                    schermo = self.leggi()
+                    self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
             schermo = self.rispondi(schermo, atteso)
             esatti += 1
             self.controlla(schermo, box, errati, esatti, "giusto", aperta=False)

@@ -79,6 +79,9 @@ def nodo_di(figlio):
 
 
 class GiocatoreWine(partita.Giocatore):
+    # A held key's repeats are counted on the accessibility bus, where Wine shows nothing.
+    SBAGLIATE = (False,)
+
     def __init__(self, programma, sonda, schermate, cartella, dpi):
         self.schermate = schermate
         self.passo = 0
