@@ -16,19 +16,23 @@ import sys
 import tempfile
 import time
 
-from scrivania import ErroreScrivania, Scrivania
+from scrivania import ErroreScrivania, Scrivania, ScrivaniaSway
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 
 # What each variant changes in the player's desktop. A player's desktop runs a sound server;
 # "senza-audio" has none, so the game cannot open a sound output at all. "con-opzioni-qt"
 # starts the program with the toolkit's own options on its command line, which it must ignore.
+# "wayland" plays on a Wayland compositor instead of an X server; the compositor places the
+# windows, as a window manager would.
+_X = {"wayland": False, "wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": False}
 VARIANTI = {
-    "con-wm": {"wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": False},
-    "senza-wm": {"wm": False, "suono": True, "togli_suoni": False, "opzioni_qt": False},
-    "senza-audio": {"wm": True, "suono": False, "togli_suoni": False, "opzioni_qt": False},
-    "senza-suoni": {"wm": True, "suono": True, "togli_suoni": True, "opzioni_qt": False},
-    "con-opzioni-qt": {"wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": True},
+    "con-wm": _X,
+    "senza-wm": dict(_X, wm=False),
+    "senza-audio": dict(_X, suono=False),
+    "senza-suoni": dict(_X, togli_suoni=True),
+    "con-opzioni-qt": dict(_X, opzioni_qt=True),
+    "wayland": dict(_X, wayland=True),
 }
 
 # Only a hung play runs this long; it ends well within the test's own timeout, so the desktop
@@ -50,7 +54,9 @@ def esegui(build, variante, script, schermate, durata, programma=None):
             programma = os.path.join(prefisso, "bin", "velmora")
             if variante["togli_suoni"]:
                 shutil.rmtree(os.path.join(prefisso, "bin", "suoni"))
-        with Scrivania(wm=variante["wm"], suono=variante["suono"]) as scrivania:
+        scrivania = ScrivaniaSway(suono=variante["suono"]) if variante["wayland"] else \
+            Scrivania(wm=variante["wm"], suono=variante["suono"])
+        with scrivania:
             comando = [sys.executable, script, "--programma", programma,
                        "--schermate", schermate, "--cartella", scrivania.casa]
             if variante["opzioni_qt"]:
