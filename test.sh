@@ -22,5 +22,8 @@ tools/package.sh build-test-deb
 # The Windows build, cross-compiled with MinGW-w64, and its tests under Wine.
 tools/prova_windows.sh
 # The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
-# the ten-thousand-event monkey runs once, in the plain build above.
-tools/sanitizers.sh -E '^monkey$'
+# the ten-thousand-event monkey runs once, in the plain build above. So does the Wayland play:
+# Qt 6.4's xdg-shell plugin leaks an activation token at every focus change
+# (QWaylandXdgSurface::requestActivate), and its allocations' stacks stop at libwayland-client,
+# too short for a suppression to name it.
+tools/sanitizers.sh -E '^(monkey|e2e_wayland)$'
