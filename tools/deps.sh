@@ -25,7 +25,7 @@ VELMORA_PACCHETTI_PROVE=(
     clang libclang-rt-dev llvm
     # the end-to-end runs on X11 and on Wayland, read over the accessibility bus
     xvfb xauth openbox xdotool x11-utils imagemagick
-    sway wtype grim
+    sway wayvnc grim
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
     binutils-mingw-w64-i686 desktop-file-utils appstream python3-pil
     dpkg-dev file lintian debootstrap
