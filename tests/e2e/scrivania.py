@@ -369,16 +369,6 @@ class Vnc:
             self.presa.close()
             raise
 
-    @staticmethod
-    def risponde(percorso):
-        """True once a VNC server on `percorso` greets a session. Only a whole greeting tells:
-        wayvnc may crash when a client leaves before it."""
-        try:
-            Vnc(percorso).chiudi()
-            return True
-        except OSError:
-            return False
-
     def leggi(self, quanti):
         letto = b""
         while len(letto) < quanti:
@@ -428,6 +418,12 @@ class ScrivaniaSway(BaseScrivania):
         super().__init__(suono)
         self.schermo = schermo
         self.ripetizione = ripetizione
+        self.sessione = None
+
+    def __exit__(self, *eccezione):
+        if self.sessione is not None:
+            self.sessione.chiudi()
+        super().__exit__(*eccezione)
 
     def avvia_schermo(self):
         # No X server: an X client would reach the caller's.
@@ -437,9 +433,20 @@ class ScrivaniaSway(BaseScrivania):
         self.env["VELMORA_VNC"] = os.path.join(self.runtime, "vnc")
         self.avvia_attendi(
             "the VNC server", ["wayvnc", "--unix-socket", self.env["VELMORA_VNC"]],
-            lambda: self.capacita() == {"keyboard", "pointer"} and Vnc.risponde(
-                self.env["VELMORA_VNC"]),
-            "the seat got no keyboard and pointer, or the socket no VNC session")
+            self.sedile_pronto, "no VNC session, or the seat got no keyboard and pointer")
+
+    def sedile_pronto(self):
+        """True once a VNC session of the desktop's own is open and the seat has a keyboard and
+        a pointer. wayvnc 0.5 (Debian 12) gives the seat both from its start, 0.9 (Debian 13)
+        only while a session is open: the desktop keeps one for its life, so the seat has them
+        before any window maps. Only a whole greeting opens it: wayvnc 0.5 may crash when a
+        client leaves before it."""
+        if self.sessione is None:
+            try:
+                self.sessione = Vnc(self.env["VELMORA_VNC"])
+            except OSError:
+                return False
+        return self.capacita() == {"keyboard", "pointer"}
 
     def avvia_sway(self):
         """Starts sway in a folder of its own, its home and runtime folder, and returns the
