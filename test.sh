@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds from scratch with warnings as errors and runs every test:
-# unit and GUI tests first (headless), then the end-to-end runs under a real X server, then the
-# Windows build under Wine, then the Linux suites again in a sanitizer build.
+# unit and GUI tests first (headless), then the end-to-end runs on a real X server and a real
+# Wayland compositor, then the Windows build under Wine, then the Linux suites again in a
+# sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -11,7 +12,10 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
-# Each end-to-end run brings up a test desktop of its own (tests/e2e/scrivania.py).
+# Each end-to-end run brings up a test desktop of its own (tests/e2e/scrivania.py). The build
+# leaves out the Wayland play where its tools are missing; here they were installed, so a
+# missing one is a fault.
+ctest -N -R '^e2e_wayland$' | grep -q 'Total Tests: 1'
 ctest --output-on-failure --no-tests=error -L e2e
 cd ..
 # The Debian package, built as a user builds it: lintian, its files, apt, and a whole game
