@@ -3,7 +3,8 @@
 # runs its tests under Wine. The unit tests share one throwaway prefix and its wine server
 # (tools/wine.sh), the Win32 backend's tests one beside it with no display at all
 # (tests/windows/senza_schermo.sh); the end-to-end runs bring up a desktop each and share a third
-# prefix. The prefixes and their servers go at the end.
+# prefix; the installer's test makes and removes a prefix of its own. The prefixes and their
+# servers go at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -12,7 +13,8 @@ build=${1:-build-test-win}
 rm -rf "$build"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
-cmake --build "$build" -j"$(nproc)"
+# The installer too, which its tests install.
+cmake --build "$build" -j"$(nproc)" --target all velmora_msi
 
 prefissi=$(mktemp -d)
 chiudi() {

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Plays the Windows build under Wine end to end on the test desktop (tests/e2e/scrivania.py).
 
-Unpacks the program beside its sounds into a folder of its own, as a user unpacks the zip, sets
+Unpacks the program beside its sounds into a folder of its own, as a user unpacks the zip (or,
+given no sounds, plays it where it lies in the prefix, as the installer put it there), sets
 Wine's DPI in the prefix VELMORA_WINEPREFIX names (created first if need be; never the caller's
 WINEPREFIX), brings up the desktop the
 variant describes and runs giocatore.py there. The wine server is stopped before the desktop
 goes, so the next run starts a session of its own on its own display.
 
-    banco.py --programma velmora.exe --suoni DIR --sonda sonda.exe --schermate DIR
+    banco.py --programma velmora.exe [--suoni DIR] --sonda sonda.exe --schermate DIR
              --variante con-wm|senza-wm|dpi200
 """
 
@@ -56,8 +57,9 @@ def prepara_prefisso(dpi):
 
 def main():
     argomenti = argparse.ArgumentParser()
-    for opzione in ("--programma", "--suoni", "--sonda", "--schermate"):
+    for opzione in ("--programma", "--sonda", "--schermate"):
         argomenti.add_argument(opzione, required=True)
+    argomenti.add_argument("--suoni")
     argomenti.add_argument("--variante", required=True, choices=sorted(VARIANTI))
     opzioni = argomenti.parse_args()
     variante = VARIANTI[opzioni.variante]
@@ -75,10 +77,12 @@ def main():
     try:
         prepara_prefisso(variante["dpi"])
         with tempfile.TemporaryDirectory(prefix="velmora-wine-") as tmp:
-            cartella = os.path.join(tmp, "velmora")
-            os.makedirs(cartella)
-            programma = shutil.copy(opzioni.programma, cartella)
-            shutil.copytree(opzioni.suoni, os.path.join(cartella, "suoni"))
+            programma = opzioni.programma
+            if opzioni.suoni:
+                cartella = os.path.join(tmp, "velmora")
+                os.makedirs(cartella)
+                programma = shutil.copy(opzioni.programma, cartella)
+                shutil.copytree(opzioni.suoni, os.path.join(cartella, "suoni"))
             with Scrivania(wm=variante["wm"], schermo=variante["schermo"]) as scrivania:
                 try:
                     esito = scrivania.esegui(
