@@ -37,7 +37,9 @@ for attesa in "ProductName=Velmora" "ProductVersion=$versione" "Manufacturer=$au
         sbaglia "property $nome is '$(proprieta "$nome")', not '${attesa#*=}'"
 done
 
-icone=$(righe Icon | cut -f1)
+# The icons, named by their data streams: exporting the Icon table would write each icon into the
+# working folder.
+icone=$(msiinfo streams "$msi" | sed -n 's/^Icon\.//p')
 [ -n "$(proprieta ARPPRODUCTICON)" ] && grep -qxF "$(proprieta ARPPRODUCTICON)" <<<"$icone" ||
     sbaglia "the Apps & Features icon '$(proprieta ARPPRODUCTICON)' is not in the Icon table"
 # Shortcut: name, folder, target and icon.
