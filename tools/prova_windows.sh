@@ -2,8 +2,8 @@
 # Builds the Windows side from scratch with the MinGW-w64 cross compiler, warnings as errors, and
 # runs its tests under Wine. The unit tests share one throwaway prefix and its wine server
 # (tools/wine.sh), the Win32 backend's tests one beside it with no display at all
-# (tests/windows/senza_schermo.sh); the end-to-end runs bring up a desktop each and share a third
-# prefix; the installer's test makes and removes a prefix of its own. The prefixes and their
+# (tests/toolkit/win32/senza_schermo.sh); the end-to-end runs bring up a desktop each and share a
+# third prefix; the installer's test makes and removes a prefix of its own. The prefixes and their
 # servers go at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."

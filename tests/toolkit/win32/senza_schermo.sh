@@ -7,7 +7,7 @@
 set -euo pipefail
 export VELMORA_WINEPREFIX="${VELMORA_WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}-senza-schermo"
 export WINEPREFIX=$VELMORA_WINEPREFIX
-vino="$(dirname "$0")/../../tools/wine.sh"
+vino="$(dirname "$0")/../../../tools/wine.sh"
 "$vino" --prepara
 exec 9>"$WINEPREFIX.lock"
 flock 9
