@@ -5,10 +5,12 @@
 // writes the count of releases into a label, the least a judged key shows.
 // Usage: bench_risposta [--pavimento] [keys]; prints "p50_handler p99_handler p50_frame
 // p99_frame" in milliseconds.
-#include "FinestraNativa.h"
+#include "AccessoDriver.h"
+#include "FinestraQt.h"
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
+#include "PiattaformaQt.h"
 #include "SuonoDiSistema.h"
 
 #include <QApplication>
@@ -103,7 +105,8 @@ Misura Gioca(int tasti) {
                              VELMORA_CARTELLA_PROGRAMMA);
     FormDentroFuori1 finestra([&generatore] { return generatore.Rnd(); }, moduli);
     finestra.Mostra();
-    AttendiEsposta(finestra.Nativa_());
+    auto &qt = static_cast<FinestraQt &>(AccessoDriver::Di(finestra));
+    AttendiEsposta(qt);
     std::mt19937 caso(11);
     Misura misura;
     const ModelloGiro &m = finestra.Modello();
@@ -113,8 +116,7 @@ Misura Gioca(int tasti) {
                                : m.Command2() ? "Command2"
                                               : nullptr;
         if (pulsante) {
-            QTest::mouseClick(finestra.Nativa_().area->findChild<QToolButton *>(pulsante),
-                              Qt::LeftButton);
+            QTest::mouseClick(qt.area->findChild<QToolButton *>(pulsante), Qt::LeftButton);
             AttendiFrame();
             continue;
         }
@@ -122,7 +124,7 @@ Misura Gioca(int tasti) {
         const int atteso = c == Colonna::Text1 || c == Colonna::Text3 ? m.Dentro() : m.Fuori();
         const int cifra = caso() % 4 ? atteso : (atteso + 1 + caso() % 9) % 10;
         Digita(
-            finestra.Nativa_().focusWidget(), static_cast<char>('0' + cifra),
+            qt.focusWidget(), static_cast<char>('0' + cifra),
             [&m] { return m.Esatti() + m.Errati(); }, misura);
     }
     return misura;
@@ -166,6 +168,9 @@ int main(int argc, char *argv[]) {
     Applicazione applicazione(argc, argv);
     app = &applicazione;
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The toolkit over this application, as the program's own start sets it up.
+    PiattaformaQt piattaforma;
+    Piattaforma::Imposta(&piattaforma);
     const bool pavimento = argc > 1 && std::strcmp(argv[1], "--pavimento") == 0;
     const int tasti = argc > 1 + pavimento ? std::atoi(argv[1 + pavimento]) : 10000;
     orologio.start();

@@ -20,21 +20,21 @@ const std::vector<VoceDisegno> &Disegno() {
 } // namespace
 
 FormAvvio::FormAvvio(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
-    : Finestra(9600, 6450, Immagine::IconaPecora, "Velmora"), casuale_(std::move(casuale)),
+    : Finestra({9600, 6450, Immagine::IconaPecora, "Velmora"}), casuale_(std::move(casuale)),
       moduli_(moduli) {
-    ImpostaColore(0xFF8080);
+    ImpostaColore({0x80, 0x80, 0xFF});
     Costruisci(Disegno(), {"Label2(0)", "BottoneAvvio"});
     // The name would lose its last letters in the designed width: widen the label to the right
     // so the whole name shows, keeping its place.
     Trova("Label2", 0).AdattaAlTesto();
     Controllo avvio = Trova("BottoneAvvio");
-    avvio.ImpostaColore(0xC0C0C0);
+    avvio.ImpostaColore({0xC0, 0xC0, 0xC0});
     AlCaricamento([this] { Form_Load(); });
     avvio.AlClic([this] { BottoneAvvio_Click(); });
 }
 
 void FormAvvio::Form_Load() {
-    ImpostaColore(moduli_.ColoreCasuale());
+    ImpostaColore(Colore::Bgr(moduli_.ColoreCasuale()));
 }
 
 void FormAvvio::BottoneAvvio_Click() {

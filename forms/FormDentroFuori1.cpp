@@ -90,20 +90,20 @@ std::vector<std::string> OrdineTab() {
 } // namespace
 
 FormDentroFuori1::FormDentroFuori1(SorgenteCasuale casuale, ModuloColoriSuoni &moduli)
-    : Finestra(Larghezza, Altezza, Immagine::IconaSorriso, "Velmora"), moduli_(moduli),
+    : Finestra({Larghezza, Altezza, Immagine::IconaSorriso, "Velmora"}), moduli_(moduli),
       modello_(std::move(casuale), [&moduli] { return moduli.ColoreCasuale(); }) {
     colore_ = modello_.Colore();
-    ImpostaColore(colore_);
+    ImpostaColore(Colore::Bgr(colore_));
     Costruisci(Disegno(), OrdineTab());
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i < ModelloGiro::Righe; ++i) {
             Controllo box = Trova(Colonne[c].nome, i);
             const auto colonna = static_cast<Colonna>(c);
-            box.AlTastoGiu([this, colonna](std::int16_t indice, std::int16_t codice) {
-                Text_KeyDown(colonna, indice, codice);
+            box.AlTastoGiu([this, colonna](std::int16_t indice, Tasto tasto) {
+                Text_KeyDown(colonna, indice, tasto);
             });
-            box.AlTastoSu([this, colonna](std::int16_t indice, std::int16_t codice) {
-                Text_KeyUp(colonna, indice, codice);
+            box.AlTastoSu([this, colonna](std::int16_t indice, Tasto tasto) {
+                Text_KeyUp(colonna, indice, tasto);
             });
             text_[c][i] = box;
         }
@@ -147,13 +147,13 @@ void FormDentroFuori1::BtDentro_Click() {
     Applica(modello_.SpostaDentro());
 }
 
-void FormDentroFuori1::Text_KeyDown(Colonna colonna, std::int16_t indice, std::int16_t) {
+void FormDentroFuori1::Text_KeyDown(Colonna colonna, std::int16_t indice, Tasto) {
     Applica(modello_.SvuotaCasella({colonna, indice}));
 }
 
-void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, std::int16_t codice) {
+void FormDentroFuori1::Text_KeyUp(Colonna colonna, std::int16_t indice, Tasto tasto) {
     const Casella casella{colonna, indice};
-    Applica(modello_.GiudicaRisposta(casella, codice, Text(casella).Testo()));
+    Applica(modello_.GiudicaRisposta(casella, tasto.codice, Text(casella).Testo()));
 }
 
 void FormDentroFuori1::MenuAzzera_Click() {
@@ -210,7 +210,7 @@ void FormDentroFuori1::CopiaStato() {
     CopiaConteggi();
     if (modello_.Colore() != colore_) {
         colore_ = modello_.Colore();
-        ImpostaColore(colore_);
+        ImpostaColore(Colore::Bgr(colore_));
     }
 }
 

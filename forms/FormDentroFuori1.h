@@ -21,8 +21,8 @@ class FormDentroFuori1 : public Finestra {
     void Command2_Click();
     void BtFuori_Click();
     void BtDentro_Click();
-    void Text_KeyDown(Colonna colonna, std::int16_t indice, std::int16_t codice);
-    void Text_KeyUp(Colonna colonna, std::int16_t indice, std::int16_t codice);
+    void Text_KeyDown(Colonna colonna, std::int16_t indice, Tasto tasto);
+    void Text_KeyUp(Colonna colonna, std::int16_t indice, Tasto tasto);
     void MenuAzzera_Click();
     void MenuInformazioni_Click();
     void mnuEsci_Click();

@@ -15,12 +15,12 @@ void MostraInformazioni(Finestra *padre) {
                       VELMORA_AUTORE "  \r\n"
                                      " ----------------------- \r\n" VELMORA_SITO "\r\n"
                                      "mail: " VELMORA_POSTA,
-                      Messaggio::Informazione | Messaggio::SoloOk, Titolo);
+                      Messaggio::Icona::Informazione, Messaggio::Pulsanti::Ok, Titolo);
 }
 
 void ChiediUscita(Finestra *padre) {
-    if (Messaggio::MsgBox(padre, "Vuoi uscire dal programma?", Messaggio::Domanda | Messaggio::SiNo,
-                          Titolo) == Messaggio::Si)
+    if (Messaggio::MsgBox(padre, "Vuoi uscire dal programma?", Messaggio::Icona::Domanda,
+                          Messaggio::Pulsanti::SiNo, Titolo) == Messaggio::Risposta::Si)
         Applicazione::Fine();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,6 +18,9 @@ enum class Immagine {
     FacciaSi,
     FacciaNo
 };
+
+// How many pictures there are: the size of a cache of them all.
+constexpr std::size_t NumeroImmagini = static_cast<std::size_t>(Immagine::FacciaNo) + 1;
 
 namespace Immagini {
 // The picture's file as built into the program: an .ico or .cur, read by IconaDecodificata,

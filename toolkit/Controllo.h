@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Colore.h"
+#include "Tasto.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,13 +13,12 @@
 // Texts are UTF-8. An operation a kind does not have (text of a line) does nothing.
 class Controllo {
   public:
-    struct Nativo;         // the backend's control
+    struct Voce;           // the window's record of the control
     Controllo() = default; // names no control until a window's Trova gives it one
-    explicit Controllo(Nativo *nativo) : nativo_(nativo) {}
 
     // Caption of a label or button, text of a text box. A label with an accessible name of
     // its own shows a value: screen readers hear the new caption as its description. Giving a
-    // text box the text it already holds changes nothing (its caret stays where it is).
+    // control the text it already holds changes nothing (a box's caret stays where it is).
     void ImpostaTesto(std::string_view testo);
     std::string Testo() const;
     void Abilita(bool abilitato);
@@ -25,19 +27,21 @@ class Controllo {
     void DaiFuoco();
     // Widens a label to the right, keeping its place, so its whole caption shows on one line.
     void AdattaAlTesto();
-    // The face colour of a button, as 0x00BBGGRR.
-    void ImpostaColore(std::uint32_t bbggrr);
+    // The face colour of a button.
+    void ImpostaColore(Colore colore);
 
     // A click on a button.
     void AlClic(std::function<void()> gestore);
     // Key-down in a text box, before the key's character enters it; repeats while held.
-    // Carries the element index and the Windows virtual-key code.
-    void AlTastoGiu(std::function<void(std::int16_t indice, std::int16_t codice)> gestore);
+    // Carries the element index and the key.
+    void AlTastoGiu(std::function<void(std::int16_t indice, Tasto tasto)> gestore);
     // Key-up in a text box, after its character entered it; a held key gives one key-up.
-    void AlTastoSu(std::function<void(std::int16_t indice, std::int16_t codice)> gestore);
-
-    Nativo *Nativo_() const { return nativo_; }
+    void AlTastoSu(std::function<void(std::int16_t indice, Tasto tasto)> gestore);
 
   private:
-    Nativo *nativo_ = nullptr;
+    friend class Finestra;
+    friend struct AccessoDriver;
+    explicit Controllo(Voce *voce) : voce_(voce) {}
+
+    Voce *voce_ = nullptr;
 };

@@ -8,11 +8,27 @@
 // The kinds of control a window is designed with.
 enum class Tipo { Etichetta, Casella, Pulsante, Immagine, Riquadro, Linea };
 
-// A bold font: family and size in points; no family means the window's own font
-// (the desktop's sans serif, bold, 8.25 points).
+// A bold font: family and size in points. A control's font with no family is its window's; the
+// window's with no family is the desktop's sans serif.
 struct Carattere {
     const char *famiglia;
     double punti;
+};
+
+// The forms' window font: the desktop's sans serif, bold, 8.25 points.
+constexpr Carattere CarattereFinestra{nullptr, 8.25};
+
+// The design's lines are this many pixels wide at 96 dots per inch.
+constexpr int SpessoreLinea = 3;
+
+// A window's own design: its client area in twips, the title bar's icon, its name for screen
+// readers, its font, and the pointer shown over its buttons.
+struct DisegnoFinestra {
+    int larghezza, altezza;
+    Immagine icona;
+    const char *nomeAccessibile;
+    Carattere carattere = CarattereFinestra;
+    Immagine puntatore = Immagine::CursoreFreccia;
 };
 
 // One control of a window's design. Positions and sizes are in twips, from the top-left corner

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Colore.h"
 #include "Controllo.h"
 #include "Disegno.h"
-#include "Immagini.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,20 +15,21 @@
 // handler returns, and deletes those still open when the event loop ends.
 class Finestra {
   public:
-    // `icona` is the title bar's icon; `nomeAccessibile` the window's name for screen readers.
-    Finestra(int larghezzaTwips, int altezzaTwips, Immagine icona, const char *nomeAccessibile);
+    explicit Finestra(const DisegnoFinestra &disegno);
     virtual ~Finestra();
     Finestra(const Finestra &) = delete;
     Finestra &operator=(const Finestra &) = delete;
 
     // Creates the design's controls in table order, so later ones lie above earlier ones, then
-    // chains the tab order through `ordineTab`'s names ("Text1(3)", "BtFuori").
+    // chains the tab order through `ordineTab`'s names ("Text1(3)", "BtFuori"). A name given
+    // twice, a container that is no earlier picture box or a tab order naming no control is
+    // a programming error: the program ends with a message naming the control.
     void Costruisci(const std::vector<VoceDisegno> &disegno,
                     const std::vector<std::string> &ordineTab);
     // The control of that name and element; a name not in the design is a programming error.
     Controllo Trova(const char *nome, int indice = -1) const;
-    // Paints the client area in a colour stored as 0x00BBGGRR.
-    void ImpostaColore(std::uint32_t bbggrr);
+    // Paints the client area in `colore`.
+    void ImpostaColore(Colore colore);
     // Adds a top-level command to the menu bar; it runs `clic` directly when chosen.
     void AggiungiComando(const char *nome, const char *caption, std::function<void()> clic);
     // Loads the window on the first call (Caricamento), shows it without waiting, makes it the
@@ -44,9 +44,8 @@ class Finestra {
     // Returning from a message box or from another program is no activation.
     void AllAttivazione(std::function<void()> gestore);
 
-    struct Nativa; // the backend's window
-    Nativa &Nativa_() const { return *nativa_; }
-
   private:
-    std::unique_ptr<Nativa> nativa_;
+    friend struct AccessoDriver;
+    struct Stato;
+    std::unique_ptr<Stato> stato_;
 };

@@ -4,21 +4,17 @@
 
 class Finestra;
 
-// Message boxes: styles (icon plus buttons) and the answers they report.
+// Message boxes: an icon, a set of buttons, and the answer they report.
 namespace Messaggio {
 
-constexpr int SoloOk = 0;
-constexpr int SiNo = 4;
-constexpr int Domanda = 32;
-constexpr int Informazione = 64;
-
-constexpr int Ok = 1;
-constexpr int Si = 6;
-constexpr int No = 7;
+enum class Icona { Nessuna, Domanda, Informazione };
+enum class Pulsanti { Ok, SiNo };
+enum class Risposta { Ok, Si, No };
 
 // Shows a box modal to the whole program, with Italian buttons ("OK", "Sì", "No"), and returns
 // the button that closed it. CR LF in the text breaks the line; Enter answers the first button;
 // closing the box otherwise reports the last one. Texts are UTF-8.
-int MsgBox(Finestra *padre, std::string_view testo, int stile, std::string_view titolo);
+Risposta MsgBox(Finestra *padre, std::string_view testo, Icona icona, Pulsanti pulsanti,
+                std::string_view titolo);
 
 } // namespace Messaggio

@@ -457,7 +457,7 @@ void ImmaginiTest::lineaDelRecinto() {
 // The pointer clicks at the arrow's tip, 3 pixels from the left and 1 from the top, in the
 // program and in the cursor file alike.
 void ImmaginiTest::puntatore() {
-    const QCursor cursore = ImmaginiQt::Puntatore();
+    const QCursor cursore = ImmaginiQt::Puntatore(Immagine::CursoreFreccia);
     QCOMPARE(cursore.hotSpot(), QPoint(3, 1));
     QCOMPARE(cursore.pixmap().cacheKey(), ImmaginiQt::Pixmap(Immagine::CursoreFreccia).cacheKey());
 

@@ -1,10 +1,13 @@
 #include "Applicazione.h"
 
-#include "FinestraNativa.h"
+#include "DriverFinestra.h"
+#include "Gestore.h"
 #include "Lingua.h"
+#include "PiattaformaQt.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
@@ -13,7 +16,8 @@
 
 namespace {
 std::unique_ptr<QApplication> qt;
-}
+PiattaformaQt piattaforma;
+} // namespace
 
 Applicazione::Applicazione() {
     // Qt would take options such as -reverse or -stylesheet from a command line; it gets only
@@ -29,15 +33,17 @@ Applicazione::Applicazione() {
     fontconfig.join();
     QApplication::setStyle(QStringLiteral("Fusion"));
     ParlaItaliano();
+    Piattaforma::Imposta(&piattaforma);
 }
 
 Applicazione::~Applicazione() {
+    Piattaforma::Imposta(nullptr);
     qt.reset();
 }
 
 int Applicazione::Esegui() {
     const int esito = QApplication::exec();
-    Finestra::Nativa::EliminaTutte();
+    EliminaFinestreAperte();
     return esito;
 }
 
@@ -46,6 +52,7 @@ std::filesystem::path Applicazione::Cartella() {
 }
 
 void Applicazione::Fine() {
+    Gestore::fermo = true;
     for (QWidget *finestra : QApplication::topLevelWidgets())
         finestra->hide();
     QCoreApplication::exit(0);

@@ -1,7 +1,6 @@
 #include "Costruttore.h"
 
 #include "CasellaTesto.h"
-#include "ControlloNativo.h"
 #include "ImmaginiQt.h"
 #include "Linea.h"
 #include "PulsanteFigura.h"
@@ -14,20 +13,12 @@
 
 namespace {
 
-// The forms' own font: the desktop's sans serif, bold, 8.25 points.
-QFont FontFinestra() {
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-// A control's own font: the window's, in the given family and size.
-QFont Font(const Carattere &carattere, const QFont &fontFinestra) {
-    QFont font = fontFinestra;
-    font.setFamily(QString::fromLatin1(carattere.famiglia));
-    font.setPointSizeF(carattere.punti);
-    return font;
+// `carattere` over `base`: in its family, if it names one, at its size.
+QFont Font(const Carattere &carattere, QFont base) {
+    if (carattere.famiglia)
+        base.setFamily(QString::fromLatin1(carattere.famiglia));
+    base.setPointSizeF(carattere.punti);
+    return base;
 }
 
 QRect Rettangolo(const VoceDisegno &c) {
@@ -42,7 +33,7 @@ QWidget *Etichetta(const VoceDisegno &c) {
     return etichetta;
 }
 
-QWidget *Pulsante(const VoceDisegno &c) {
+QWidget *Pulsante(const VoceDisegno &c, const QCursor &puntatore) {
     // A picture with no caption may be larger than the face, which the style would shrink it to.
     QToolButton *pulsante = c.immagine && !*c.caption ? new PulsanteFigura : new QToolButton;
     pulsante->setText(QString::fromUtf8(c.caption));
@@ -54,7 +45,7 @@ QWidget *Pulsante(const VoceDisegno &c) {
     }
     pulsante->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     pulsante->setFocusPolicy(Qt::StrongFocus);
-    pulsante->setCursor(ImmaginiQt::Puntatore());
+    pulsante->setCursor(puntatore);
     return pulsante;
 }
 
@@ -65,7 +56,7 @@ QWidget *ImmagineStirata(const VoceDisegno &c) {
     return immagine;
 }
 
-QWidget *Crea(const VoceDisegno &c, QWidget *contenitore) {
+QWidget *CreaWidget(const VoceDisegno &c, QWidget *contenitore, const QCursor &puntatore) {
     QWidget *controllo = nullptr;
     switch (c.tipo) {
     case Tipo::Etichetta:
@@ -78,7 +69,7 @@ QWidget *Crea(const VoceDisegno &c, QWidget *contenitore) {
         break;
     }
     case Tipo::Pulsante:
-        controllo = Pulsante(c);
+        controllo = Pulsante(c, puntatore);
         break;
     case Tipo::Immagine:
         controllo = ImmagineStirata(c);
@@ -101,45 +92,33 @@ QWidget *Crea(const VoceDisegno &c, QWidget *contenitore) {
 
 namespace Costruttore {
 
-void Costruisci(Finestra::Nativa &finestra, const std::vector<VoceDisegno> &disegno,
-                const std::vector<std::string> &ordineTab) {
-    const QFont fontFinestra = FontFinestra();
-    finestra.area->setFont(fontFinestra);
-    for (const VoceDisegno &c : disegno) {
-        QWidget *contenitore = finestra.area;
-        if (c.contenitore)
-            contenitore =
-                static_cast<Riquadro *>(finestra.Cerca(QString::fromLatin1(c.contenitore))->widget)
-                    ->Interno();
-        QWidget *controllo = Crea(c, contenitore);
-        controllo->setObjectName(QString::fromStdString(NomeControllo(c.nome, c.indice)));
-        if (c.carattere.famiglia)
-            controllo->setFont(Font(c.carattere, fontFinestra));
-        // An element's accessible name may carry its row as %1, counted from 1 as a listener
-        // counts the rows down the grid.
-        const bool valore = c.nomeAccessibile && c.tipo == Tipo::Etichetta;
-        if (c.nomeAccessibile) {
-            const QString nome = QString::fromUtf8(c.nomeAccessibile);
-            controllo->setAccessibleName(nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1)
-                                                                            : nome);
-            // A named label is read by its name; its caption is the value it shows.
-            if (valore)
-                controllo->setAccessibleDescription(QString::fromUtf8(c.caption));
-            // A picture box's own picture is what its name describes.
-            if (c.tipo == Tipo::Riquadro)
-                static_cast<Riquadro *>(controllo)->Interno()->setAccessibleName(nome);
-        }
-        controllo->show();
-        finestra.controlli.push_back(
-            std::make_unique<Controllo::Nativo>(Controllo::Nativo{controllo, c.tipo, valore}));
+QFont FontFinestra(const Carattere &carattere) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return Font(carattere, font);
+}
+
+QWidget *Crea(const VoceDisegno &c, QWidget *contenitore, const QFont &fontFinestra,
+              const QCursor &puntatore) {
+    QWidget *controllo = CreaWidget(c, contenitore, puntatore);
+    controllo->setObjectName(QString::fromStdString(NomeControllo(c.nome, c.indice)));
+    if (c.carattere.famiglia)
+        controllo->setFont(Font(c.carattere, fontFinestra));
+    // An element's accessible name may carry its row as %1, counted from 1 as a listener
+    // counts the rows down the grid.
+    if (c.nomeAccessibile) {
+        const QString nome = QString::fromUtf8(c.nomeAccessibile);
+        controllo->setAccessibleName(nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1)
+                                                                        : nome);
+        // A named label is read by its name; its caption is the value it shows.
+        if (c.tipo == Tipo::Etichetta)
+            controllo->setAccessibleDescription(QString::fromUtf8(c.caption));
+        // A picture box's own picture is what its name describes.
+        if (c.tipo == Tipo::Riquadro)
+            static_cast<Riquadro *>(controllo)->Interno()->setAccessibleName(nome);
     }
-    QWidget *precedente = nullptr;
-    for (const std::string &nome : ordineTab) {
-        QWidget *controllo = finestra.Cerca(QString::fromStdString(nome))->widget;
-        if (precedente)
-            QWidget::setTabOrder(precedente, controllo);
-        precedente = controllo;
-    }
+    controllo->show();
+    return controllo;
 }
 
 } // namespace Costruttore

@@ -16,7 +16,7 @@ struct Decodificata {
 
 // The picture, decoded the first time it is asked for.
 const Decodificata &Decodifica(Immagine immagine) {
-    static std::array<Decodificata, static_cast<std::size_t>(Immagine::FacciaNo) + 1> decodificate;
+    static std::array<Decodificata, NumeroImmagini> decodificate;
     Decodificata &decodificata = decodificate.at(static_cast<std::size_t>(immagine));
     if (decodificata.pixmap.isNull()) {
         const auto dati = Immagini::Dati(immagine);
@@ -45,10 +45,10 @@ QIcon Icona(Immagine immagine) {
     return QIcon(Pixmap(immagine));
 }
 
-QCursor Puntatore() {
-    // The cursor file names the point that clicks, the arrow's tip.
-    const Decodificata &freccia = Decodifica(Immagine::CursoreFreccia);
-    return QCursor(freccia.pixmap, freccia.punta.x(), freccia.punta.y());
+QCursor Puntatore(Immagine immagine) {
+    // The cursor file names the point that clicks.
+    const Decodificata &puntatore = Decodifica(immagine);
+    return QCursor(puntatore.pixmap, puntatore.punta.x(), puntatore.punta.y());
 }
 
 } // namespace ImmaginiQt

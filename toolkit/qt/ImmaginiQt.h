@@ -13,6 +13,6 @@ namespace ImmaginiQt {
 QPixmap Pixmap(Immagine immagine);
 // The picture as an icon, for a window.
 QIcon Icona(Immagine immagine);
-// The pointer CursoreFreccia, clicking at the arrow's tip.
-QCursor Puntatore();
+// The picture as a pointer, clicking at the point its cursor file names.
+QCursor Puntatore(Immagine immagine);
 } // namespace ImmaginiQt

@@ -3,8 +3,8 @@
 #include <QLine>
 #include <QWidget>
 
-// A solid line 3 pixels wide in the window-text colour, from one point to another of its
-// container; it takes no input.
+// A solid line SpessoreLinea pixels wide in the window-text colour, from one point to another of
+// its container; it takes no input.
 class Linea : public QWidget {
     Q_OBJECT
 

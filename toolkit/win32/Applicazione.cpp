@@ -1,19 +1,27 @@
 #include "Applicazione.h"
 
-#include "ControlloNativo.h"
-#include "FinestraNativa.h"
+#include "ControlloWin32.h"
+#include "FinestraWin32.h"
 #include "Gestore.h"
+#include "PiattaformaWin32.h"
 
 #include <windows.h>
 
 #include <string>
 
-Applicazione::Applicazione() {
-    Finestra::Nativa::Registra();
-    Controllo::Nativo::Registra();
+namespace {
+PiattaformaWin32 piattaforma;
 }
 
-Applicazione::~Applicazione() = default;
+Applicazione::Applicazione() {
+    FinestraWin32::Registra();
+    ControlloWin32::Registra();
+    Piattaforma::Imposta(&piattaforma);
+}
+
+Applicazione::~Applicazione() {
+    Piattaforma::Imposta(nullptr);
+}
 
 int Applicazione::Esegui() {
     MSG messaggio{};
@@ -23,7 +31,7 @@ int Applicazione::Esegui() {
         // every key; it enters no character.
         if (messaggio.message == WM_KEYDOWN && messaggio.wParam == VK_TAB &&
             GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-            if (Finestra::Nativa *finestra = Finestra::Nativa::Di(messaggio.hwnd)) {
+            if (FinestraWin32 *finestra = FinestraWin32::Di(messaggio.hwnd)) {
                 DispatchMessageW(&messaggio);
                 if (!Gestore::fermo)
                     finestra->Tab(messaggio.hwnd, GetKeyState(VK_SHIFT) < 0);
@@ -34,8 +42,7 @@ int Applicazione::Esegui() {
         DispatchMessageW(&messaggio);
     }
     // After Fine, or with no window left: those still there go now.
-    while (!Finestra::Nativa::Aperte().empty())
-        delete &Finestra::Nativa::Aperte().back()->finestra;
+    EliminaFinestreAperte();
     return static_cast<int>(messaggio.wParam);
 }
 

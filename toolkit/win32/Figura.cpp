@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int NumeroImmagini = static_cast<int>(Immagine::FacciaNo) + 1;
-
 std::uint32_t Pixel(unsigned b, unsigned g, unsigned r, unsigned a) {
     return b | g << 8 | r << 16 | a << 24;
 }

@@ -1,8 +1,8 @@
 // What a screen reader finds in the two windows: the accessible names, roles and values the
 // toolkit's accessibility layer reports for each control a player meets.
+#include "AccessoQt.h"
 #include "Applicazione.h"
 #include "CasellaTesto.h"
-#include "FinestraNativa.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
 #include "ModuloColoriSuoni.h"
@@ -46,12 +46,12 @@ class AccessibilitaTest : public QObject {
     FormDentroFuori1 *GiocoAvviato() {
         gioco = new FormDentroFuori1([] { return 0.5f; }, *moduli);
         gioco->Mostra();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(&gioco->Nativa_())); }();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*gioco))); }();
         return gioco;
     }
 
     QWidget *Controllo(const QString &nome) const {
-        auto *controllo = gioco->Nativa_().findChild<QWidget *>(nome);
+        auto *controllo = FinestraDi(*gioco).findChild<QWidget *>(nome);
         if (!controllo)
             qFatal("no control %s", qPrintable(nome));
         return controllo;
@@ -66,7 +66,7 @@ class AccessibilitaTest : public QObject {
 
   private slots:
     void cleanup() {
-        Finestra::Nativa::EliminaTutte();
+        EliminaFinestreAperte();
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
@@ -111,7 +111,7 @@ class AccessibilitaTest : public QObject {
     void ogniCasellaHaUnNomeSuo() {
         GiocoAvviato();
         QSet<QString> nomi;
-        for (CasellaTesto *box : gioco->Nativa_().findChildren<CasellaTesto *>())
+        for (CasellaTesto *box : FinestraDi(*gioco).findChildren<CasellaTesto *>())
             nomi.insert(Accessibile(box)->text(QAccessible::Name));
         QCOMPARE(nomi.size(), 40);
     }
@@ -121,7 +121,7 @@ class AccessibilitaTest : public QObject {
     void ogniFiguraHaUnNome() {
         GiocoAvviato();
         QStringList senzaNome;
-        QList<QAccessibleInterface *> daVedere{Accessibile(&gioco->Nativa_())};
+        QList<QAccessibleInterface *> daVedere{Accessibile(&FinestraDi(*gioco))};
         while (!daVedere.isEmpty()) {
             QAccessibleInterface *iface = daVedere.takeFirst();
             for (int i = 0; i < iface->childCount(); ++i)
@@ -143,18 +143,19 @@ class AccessibilitaTest : public QObject {
     void finestreENomi() {
         FormAvvio avvio([] { return 0.5f; }, *moduli);
         avvio.Mostra();
-        QCOMPARE(Accessibile(&avvio.Nativa_())->text(QAccessible::Name), QStringLiteral("Velmora"));
-        QCOMPARE(avvio.Nativa_().windowTitle(), QStringLiteral(" "));
-        auto *bottone = avvio.Nativa_().findChild<QWidget *>(QStringLiteral("BottoneAvvio"));
+        QCOMPARE(Accessibile(&FinestraDi(avvio))->text(QAccessible::Name),
+                 QStringLiteral("Velmora"));
+        QCOMPARE(FinestraDi(avvio).windowTitle(), QStringLiteral(" "));
+        auto *bottone = FinestraDi(avvio).findChild<QWidget *>(QStringLiteral("BottoneAvvio"));
         QCOMPARE(Accessibile(bottone)->text(QAccessible::Name), QStringLiteral("Avvio"));
         QCOMPARE(int(Accessibile(bottone)->role()), int(QAccessible::Button));
-        auto *titolo = avvio.Nativa_().findChild<QLabel *>(QStringLiteral("Label2(0)"));
+        auto *titolo = FinestraDi(avvio).findChild<QLabel *>(QStringLiteral("Label2(0)"));
         QCOMPARE(Accessibile(titolo)->text(QAccessible::Name), QStringLiteral("Velmora"));
 
         GiocoAvviato();
-        QCOMPARE(Accessibile(&gioco->Nativa_())->text(QAccessible::Name),
+        QCOMPARE(Accessibile(&FinestraDi(*gioco))->text(QAccessible::Name),
                  QStringLiteral("Velmora"));
-        QCOMPARE(gioco->Nativa_().windowTitle(), QStringLiteral(" "));
+        QCOMPARE(FinestraDi(*gioco).windowTitle(), QStringLiteral(" "));
     }
 
     // A counter is read by its name, and its caption, as the player sees it, is its value.
@@ -178,7 +179,7 @@ class AccessibilitaTest : public QObject {
     // The menu bar's commands read as their captions, the blanks that widen them aside.
     void comandiDelMenu() {
         GiocoAvviato();
-        QAccessibleInterface *barra = Accessibile(gioco->Nativa_().menuBar());
+        QAccessibleInterface *barra = Accessibile(FinestraDi(*gioco).menuBar());
         QStringList nomi;
         for (int i = 0; i < barra->childCount(); ++i) {
             QCOMPARE(int(barra->child(i)->role()), int(QAccessible::MenuItem));
@@ -217,7 +218,7 @@ class AccessibilitaTest : public QObject {
                 testi << Accessibile(l)->text(QAccessible::Name);
             box->button(box->buttons().size() == 1 ? QMessageBox::Ok : QMessageBox::No)->click();
         });
-        gioco->Nativa_().findChild<QAction *>(comando)->trigger();
+        FinestraDi(*gioco).findChild<QAction *>(comando)->trigger();
         QCOMPARE(nome, QStringLiteral("Velmora"));
         QVERIFY2(testi.join('\n').contains(testo), qPrintable(testi.join('|')));
         nomiPulsanti.sort();

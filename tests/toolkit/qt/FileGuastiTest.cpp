@@ -2,8 +2,9 @@
 // service, through a private sound server, every answer judged and counted and every cue handed
 // to the output. The longest key release is printed; how long a handler may take is the
 // benchmarks' business.
+#include "AccessoQt.h"
 #include "AperturaLenta.h"
-#include "FinestraNativa.h"
+#include "Applicazione.h"
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
@@ -128,7 +129,7 @@ class FileGuastiTest : public QObject {
         while (!m.Command2()) {
             if (m.BtFuori() || m.BtDentro()) {
                 QTest::mouseClick(
-                    finestra.Nativa_().findChild<QWidget *>(m.BtFuori() ? "BtFuori" : "BtDentro"),
+                    FinestraDi(finestra).findChild<QWidget *>(m.BtFuori() ? "BtFuori" : "BtDentro"),
                     Qt::LeftButton);
                 continue;
             }
@@ -136,7 +137,7 @@ class FileGuastiTest : public QObject {
             const int atteso = c == Colonna::Text1 || c == Colonna::Text3 ? m.Dentro() : m.Fuori();
             const bool giusta = caso() % 4 != 0;
             const char cifra = static_cast<char>('0' + (giusta ? atteso : (atteso + 1) % 10));
-            QWidget *box = finestra.Nativa_().focusWidget();
+            QWidget *box = FinestraDi(finestra).focusWidget();
             QVERIFY(box);
             QTest::keyPress(box, cifra);
             QElapsedTimer gestore;
@@ -161,5 +162,9 @@ class FileGuastiTest : public QObject {
     std::unique_ptr<ServerSuono> server; // stops before its folder goes
 };
 
-QTEST_MAIN(FileGuastiTest)
+int main(int argc, char *argv[]) {
+    Applicazione applicazione;
+    FileGuastiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "FileGuastiTest.moc"

@@ -1,9 +1,9 @@
+#include "AccessoQt.h"
 #include "Applicazione.h"
 #include "CasellaTesto.h"
-#include "ControlloNativo.h"
-#include "FinestraNativa.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
+#include "Gestore.h"
 #include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
 #include "ServizioSuonoFinto.h"
@@ -28,20 +28,19 @@ namespace {
 
 // The Qt widget that shows a control of the window.
 template <typename T> T *Widget(const Finestra *f, const char *nome, int indice = -1) {
-    return qobject_cast<T *>(f->Trova(nome, indice).Nativo_()->widget);
+    return WidgetDi<T>(*f, nome, indice);
 }
 
 // The window's client area, the container of its controls.
 QWidget *Area(const Finestra *f) {
-    return f->Nativa_().area;
+    return FinestraDi(*f).area;
 }
 
 // The form of type T among the program's windows, or nullptr.
 template <typename T> T *FormDi() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *nativa = dynamic_cast<Finestra::Nativa *>(w))
-            if (auto *form = dynamic_cast<T *>(&nativa->finestra))
-                return form;
+    for (Finestra *finestra : AccessoDriver::Aperte())
+        if (auto *form = dynamic_cast<T *>(finestra))
+            return form;
     return nullptr;
 }
 
@@ -100,7 +99,7 @@ class FormsTest : public QObject {
     FormDentroFuori1 *GiocoAvviato(int totale, int voceColore = 1) {
         estrazioni = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
         NuovoGioco()->Mostra();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(&gioco->Nativa_())); }();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*gioco))); }();
         return gioco;
     }
 
@@ -144,7 +143,8 @@ class FormsTest : public QObject {
         moduli = std::make_unique<ModuloColoriSuoni>(Sorgente(), suono, "/velmora");
     }
     void cleanup() {
-        Finestra::Nativa::EliminaTutte();
+        EliminaFinestreAperte();
+        Gestore::fermo = false; // the program ended by a case does not end the next one's
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
@@ -227,13 +227,13 @@ class FormsTest : public QObject {
     void menuEOrdineTab() {
         FormDentroFuori1 *w = NuovoGioco();
         QStringList captions;
-        for (QAction *comando : w->Nativa_().menuBar()->actions()) {
+        for (QAction *comando : FinestraDi(*w).menuBar()->actions()) {
             captions << comando->text();
             QVERIFY(!comando->menu());
         }
         QCOMPARE(captions,
                  QStringList({"Azzera conteggio         ", "Informazioni         ", "Esci"}));
-        QCOMPARE(w->Nativa_().windowTitle().trimmed(), QString());
+        QCOMPARE(FinestraDi(*w).windowTitle().trimmed(), QString());
         // In the design state every box is enabled: the tab chain shows the order.
         const auto dopo = [w](const char *nome, int i) {
             QWidget *c =
@@ -323,7 +323,7 @@ class FormsTest : public QObject {
         QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(0, 255, 0));
         estrazioni = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
         w->Mostra();
-        QVERIFY(QTest::qWaitForWindowActive(&w->Nativa_()));
+        QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*w)));
         QCOMPARE(fatte, 2);
         QCOMPARE(w->Modello().Totale(), 4);
         QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -333,7 +333,7 @@ class FormsTest : public QObject {
         for (int riga = 0; riga < 10; ++riga)
             for (int c = 1; c <= 4; ++c) {
                 QCOMPARE(Text(w, c, riga)->text(), QString());
-                QCOMPARE(Text(w, c, riga)->isVisibleTo(&w->Nativa_()), riga <= 4);
+                QCOMPARE(Text(w, c, riga)->isVisibleTo(&FinestraDi(*w)), riga <= 4);
                 QCOMPARE(Text(w, c, riga)->isEnabled(), c == 1 && riga == 0);
             }
         QCOMPARE(Visibili(w, "Image1"), 4);
@@ -341,11 +341,11 @@ class FormsTest : public QObject {
         QVERIFY(!Widget<QToolButton>(w, "BtFuori")->isEnabled());
         QVERIFY(!Widget<QToolButton>(w, "Command2")->isEnabled());
         // Both faces stay as designed until the first answer: yes over no.
-        QVERIFY(Widget<QLabel>(w, "ComandoIconaSi")->isVisibleTo(&w->Nativa_()));
-        QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&w->Nativa_()));
+        QVERIFY(Widget<QLabel>(w, "ComandoIconaSi")->isVisibleTo(&FinestraDi(*w)));
+        QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&FinestraDi(*w)));
         // Coming back to the window is no activation: nothing is drawn, nothing reset.
         QEvent attiva(QEvent::WindowActivate);
-        QApplication::sendEvent(&w->Nativa_(), &attiva);
+        QApplication::sendEvent(&FinestraDi(*w), &attiva);
         w->Mostra();
         QCOMPARE(fatte, 2);
     }
@@ -384,13 +384,13 @@ class FormsTest : public QObject {
                 QCOMPARE(QApplication::focusWidget(), box);
                 QCOMPARE(errati->text(), QString(" 1"));
                 QCOMPARE(Cues().last(), QString("no.wav"));
-                QVERIFY(no->isVisibleTo(&w->Nativa_()) && !si->isVisibleTo(&w->Nativa_()));
+                QVERIFY(no->isVisibleTo(&FinestraDi(*w)) && !si->isVisibleTo(&FinestraDi(*w)));
             }
             Cifra(risposta);
             ++giuste;
             QCOMPARE(esatti->text(), QStringLiteral(" %1").arg(giuste));
             QVERIFY(Cues().last().startsWith("si"));
-            QVERIFY(si->isVisibleTo(&w->Nativa_()) && !no->isVisibleTo(&w->Nativa_()));
+            QVERIFY(si->isVisibleTo(&FinestraDi(*w)) && !no->isVisibleTo(&FinestraDi(*w)));
             QVERIFY(!box->isEnabled());
             QCOMPARE(box->text(), QString::number(risposta));
         }
@@ -410,7 +410,7 @@ class FormsTest : public QObject {
         QCOMPARE(w->Modello().Totale(), 7);
         QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(esatti->text(), QString(" 16"));
-        QVERIFY(si->isVisibleTo(&w->Nativa_()));
+        QVERIFY(si->isVisibleTo(&FinestraDi(*w)));
         QCOMPARE(QApplication::focusWidget(), Text(w, 1, 0));
         QCOMPARE(Visibili(w, "Image1"), 7);
     }
@@ -484,9 +484,9 @@ class FormsTest : public QObject {
         QWidget *fuoco = QApplication::focusWidget();
         const int drawsPrima = fatte;
         const auto comando = [w](const char *nome) {
-            return w->Nativa_().menuBar()->findChild<QAction *>(nome)
-                       ? w->Nativa_().menuBar()->findChild<QAction *>(nome)
-                       : w->Nativa_().findChild<QAction *>(nome);
+            return FinestraDi(*w).menuBar()->findChild<QAction *>(nome)
+                       ? FinestraDi(*w).menuBar()->findChild<QAction *>(nome)
+                       : FinestraDi(*w).findChild<QAction *>(nome);
         };
         QString visto;
         RispondiAlMessaggio(QMessageBox::Ok, &visto);
@@ -500,8 +500,8 @@ class FormsTest : public QObject {
         QCOMPARE(fatte, drawsPrima);
         QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString(" 1"));
         QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString(" 1"));
-        QCOMPARE(w->Nativa_().focusWidget(), fuoco);
-        QVERIFY(w->Nativa_().isVisible());
+        QCOMPARE(FinestraDi(*w).focusWidget(), fuoco);
+        QVERIFY(FinestraDi(*w).isVisible());
         // The open box's text changed with no key, through its menu: the reset leaves it be.
         QApplication::clipboard()->setText("7");
         std::unique_ptr<QMenu> menu(Text(w, 2, 0)->createStandardContextMenu());
@@ -514,10 +514,10 @@ class FormsTest : public QObject {
         QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString("0"));
         QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString("0"));
         QCOMPARE(Text(w, 2, 0)->text(), QString("7"));
-        QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&w->Nativa_()));
+        QVERIFY(Widget<QLabel>(w, "ComandoIconaNo")->isVisibleTo(&FinestraDi(*w)));
         // The offscreen platform hands the activation back to no one once a box closes.
-        w->Nativa_().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w->Nativa_()));
+        FinestraDi(*w).activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*w)));
         Cifra(0);
         QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString(" 1"));
     }
@@ -541,19 +541,19 @@ class FormsTest : public QObject {
                 else
                     box->button(QMessageBox::Yes)->click();
             });
-            w->Nativa_().findChild<QAction *>("mnuEsci")->trigger();
+            FinestraDi(*w).findChild<QAction *>("mnuEsci")->trigger();
         });
         QCOMPARE(esito, 0);
-        QVERIFY(!w->Nativa_().isVisible());
+        QVERIFY(!FinestraDi(*w).isVisible());
         QCOMPARE(visto, QString("Sì"));
     }
 
     void chiudereLaFinestraNonChiedeNiente() {
         FormDentroFuori1 *w = GiocoAvviato(2);
-        const QPointer<QMainWindow> finestra = &w->Nativa_();
+        const QPointer<QMainWindow> finestra = &FinestraDi(*w);
         bool domanda = false;
         QCOMPARE(FinoAllaFine([&] {
-                     w->Nativa_().close();
+                     FinestraDi(*w).close();
                      domanda = QApplication::activeModalWidget() != nullptr;
                  }),
                  0);
@@ -564,7 +564,7 @@ class FormsTest : public QObject {
     void finestraDiAvvio() {
         estrazioni = {(9 - 0.5f) / 18.0f};
         auto *avvio = new FormAvvio(Sorgente(), *moduli);
-        const QPointer<QMainWindow> finestraAvvio = &avvio->Nativa_();
+        const QPointer<QMainWindow> finestraAvvio = &FinestraDi(*avvio);
         QCOMPARE(Area(avvio)->size(), QSize(640, 430));
         auto *bottone = Widget<QToolButton>(avvio, "BottoneAvvio");
         auto *titolo = Widget<QLabel>(avvio, "Label2", 0);
@@ -580,23 +580,23 @@ class FormsTest : public QObject {
         avvio->Mostra();
         QCOMPARE(fatte, 1);
         QCOMPARE(Area(avvio)->palette().color(QPalette::Window), QColor(128, 255, 128));
-        QCOMPARE(avvio->Nativa_().windowTitle().trimmed(), QString());
+        QCOMPARE(FinestraDi(*avvio).windowTitle().trimmed(), QString());
         estrazioni = {(6 - 1.5f) / 8.0f, 0.0f};
         QTest::mouseClick(bottone, Qt::LeftButton);
         QTRY_VERIFY(finestraAvvio.isNull());
         FormDentroFuori1 *nuovo = FormDi<FormDentroFuori1>();
         QVERIFY(nuovo);
-        QVERIFY(QTest::qWaitForWindowActive(&nuovo->Nativa_()));
-        QVERIFY(nuovo->Nativa_().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*nuovo)));
+        QVERIFY(FinestraDi(*nuovo).isVisible());
         QCOMPARE(nuovo->Modello().Totale(), 6);
         QCOMPARE(QApplication::focusWidget(), Text(nuovo, 1, 0));
     }
 
     void chiudereLAvvioNonApreIlGioco() {
         auto *avvio = new FormAvvio(Sorgente(), *moduli);
-        const QPointer<QMainWindow> finestraAvvio = &avvio->Nativa_();
+        const QPointer<QMainWindow> finestraAvvio = &FinestraDi(*avvio);
         avvio->Mostra();
-        QCOMPARE(FinoAllaFine([&] { avvio->Nativa_().close(); }), 0);
+        QCOMPARE(FinoAllaFine([&] { FinestraDi(*avvio).close(); }), 0);
         QTRY_VERIFY(finestraAvvio.isNull());
         QVERIFY(!FormDi<FormDentroFuori1>());
     }

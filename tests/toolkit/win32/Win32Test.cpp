@@ -1,11 +1,12 @@
 // The Win32 backend under Wine with no display: pictures, keys reaching an answer box, the tab
 // order, activation and focus, message boxes, closing and ending. Each case posts what the
 // window system would queue, then runs the program's own event loop over it.
+#include "AccessoDriver.h"
 #include "Applicazione.h"
-#include "ControlloNativo.h"
+#include "ControlloWin32.h"
 #include "Figura.h"
 #include "Finestra.h"
-#include "FinestraNativa.h"
+#include "FinestraWin32.h"
 #include "Gestore.h"
 #include "Messaggio.h"
 #include "Twips.h"
@@ -44,7 +45,7 @@ std::uint32_t PixelDi(HBITMAP bitmap, int x, int y) {
 // a lamb, and a menu whose one command runs `comando`.
 struct Prova : Finestra {
     explicit Prova(bool *eliminata = nullptr)
-        : Finestra(4500, 3000, Immagine::IconaSorriso, "prova"), eliminata_(eliminata) {
+        : Finestra({4500, 3000, Immagine::IconaSorriso, "prova"}), eliminata_(eliminata) {
         // clang-format off
         Costruisci({
             {Tipo::Etichetta, "Label1", -1, 0, 0, 900, 300, "Esatti", {"Arial", 12}, {}, nullptr, nullptr},
@@ -62,8 +63,11 @@ struct Prova : Finestra {
         if (eliminata_)
             *eliminata_ = true;
     }
-    HWND Hwnd() const { return Nativa_().hwnd; }
-    HWND Di(const char *nome, int indice = -1) const { return Trova(nome, indice).Nativo_()->hwnd; }
+    FinestraWin32 &Win32() const { return static_cast<FinestraWin32 &>(AccessoDriver::Di(*this)); }
+    HWND Hwnd() const { return Win32().hwnd; }
+    HWND Di(const char *nome, int indice = -1) const {
+        return static_cast<ControlloWin32 &>(AccessoDriver::Di(Trova(nome, indice))).hwnd;
+    }
     // Queues a choice of the menu's command.
     void Comando() const { PostMessageW(Hwnd(), WM_COMMAND, 1, 0); }
 
@@ -152,7 +156,7 @@ TEST_F(Win32Test, EveryControlCarriesItsNameForOtherProcesses) {
     for (const auto &[nome, indice] : std::vector<std::pair<const char *, int>>{
              {"Label1", -1}, {"Text1", 2}, {"BtFuori", -1}, {"Image1", 0}}) {
         const auto atomo = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(
-            GetPropW(finestra->Di(nome, indice), Controllo::Nativo::Proprieta)));
+            GetPropW(finestra->Di(nome, indice), ControlloWin32::Proprieta)));
         wchar_t letto[32] = {};
         GlobalGetAtomNameW(atomo, letto, 32);
         const std::string atteso = NomeControllo(nome, indice);
@@ -165,14 +169,14 @@ TEST_F(Win32Test, KeysReachTheBoxDownBeforeTheCharacterUpAfterAHeldKeyGivesOneUp
     auto *finestra = new Prova;
     Controllo box = finestra->Trova("Text1", 1);
     std::vector<std::string> eventi;
-    box.AlTastoGiu([&](std::int16_t indice, std::int16_t codice) {
-        eventi.push_back("giu " + std::to_string(indice) + " " + std::to_string(codice) + " [" +
-                         box.Testo() + "]");
+    box.AlTastoGiu([&](std::int16_t indice, Tasto tasto) {
+        eventi.push_back("giu " + std::to_string(indice) + " " + std::to_string(tasto.codice) +
+                         " [" + box.Testo() + "]");
         box.ImpostaTesto(""); // as the game empties the box on every key-down
     });
-    box.AlTastoSu([&](std::int16_t indice, std::int16_t codice) {
-        eventi.push_back("su " + std::to_string(indice) + " " + std::to_string(codice) + " [" +
-                         box.Testo() + "]");
+    box.AlTastoSu([&](std::int16_t indice, Tasto tasto) {
+        eventi.push_back("su " + std::to_string(indice) + " " + std::to_string(tasto.codice) +
+                         " [" + box.Testo() + "]");
     });
     // '7' pressed, repeated once while held, released: as the keyboard queues it.
     const HWND h = finestra->Di("Text1", 1);
@@ -241,24 +245,27 @@ void CALLBACK Rispondi(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(Win32Test, MessageBoxesHaveItalianButtonsAndAnswerWithTheirValues) {
+    using namespace Messaggio;
     struct Caso {
-        int stile;
+        Icona icona;
+        Pulsanti pulsanti;
         int premuto;
-        const wchar_t *pulsanti;
-        int risposta;
+        const wchar_t *letti;
+        Risposta risposta;
     };
     for (const Caso &caso : std::vector<Caso>{
-             {Messaggio::Domanda | Messaggio::SiNo, IDYES, L"&S\u00EC/&No", Messaggio::Si},
-             {Messaggio::Domanda | Messaggio::SiNo, IDNO, L"&S\u00EC/&No", Messaggio::No},
-             {Messaggio::Informazione | Messaggio::SoloOk, IDOK, L"OK", Messaggio::Ok},
+             {Icona::Domanda, Pulsanti::SiNo, IDYES, L"&S\u00EC/&No", Risposta::Si},
+             {Icona::Domanda, Pulsanti::SiNo, IDNO, L"&S\u00EC/&No", Risposta::No},
+             {Icona::Informazione, Pulsanti::Ok, IDOK, L"OK", Risposta::Ok},
          }) {
         auto *finestra = new Prova;
         finestra->Mostra();
         pulsanteDaPremere = caso.premuto;
         SetTimer(nullptr, 0, 10, Rispondi);
-        EXPECT_EQ(Messaggio::MsgBox(finestra, "Vuoi uscire dal programma?", caso.stile, "Velmora"),
-                  caso.risposta);
-        EXPECT_EQ(pulsantiLetti, caso.pulsanti);
+        EXPECT_EQ(
+            MsgBox(finestra, "Vuoi uscire dal programma?", caso.icona, caso.pulsanti, "Velmora"),
+            caso.risposta);
+        EXPECT_EQ(pulsantiLetti, caso.letti);
         delete finestra;
     }
 }
@@ -277,7 +284,8 @@ TEST_F(Win32Test, ActivationIsRaisedOnceAndTheFocusComesBackToTheBoxThatHadIt) {
     // Back from a message box.
     pulsanteDaPremere = IDNO;
     SetTimer(nullptr, 0, 10, Rispondi);
-    Messaggio::MsgBox(finestra, "?", Messaggio::Domanda | Messaggio::SiNo, "Velmora");
+    Messaggio::MsgBox(finestra, "?", Messaggio::Icona::Domanda, Messaggio::Pulsanti::SiNo,
+                      "Velmora");
     EXPECT_EQ(GetFocus(), box);
     // Away to another window and back.
     HWND altra = CreateWindowExW(0, L"STATIC", L"altra", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
@@ -312,7 +320,7 @@ TEST_F(Win32Test, OverAButtonThePointerIsTheDesignsArrow) {
                                            reinterpret_cast<WPARAM>(finestra->Di(nome)),
                                            MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_EQ(fatto != 0, freccia) << nome;
-        EXPECT_EQ(GetCursor() == finestra->Nativa_().puntatore, freccia) << nome;
+        EXPECT_EQ(GetCursor() == finestra->Win32().puntatore, freccia) << nome;
     }
     delete finestra;
 }
@@ -340,7 +348,8 @@ TEST_F(Win32Test, AWindowAskedToCloseWhileItsMessageBoxIsOpenGoesOnceTheHandlerR
         PostMessageW(finestra->Hwnd(), WM_CLOSE, 0, 0);
         pulsanteDaPremere = IDNO;
         SetTimer(nullptr, 0, 10, Rispondi);
-        Messaggio::MsgBox(finestra, "?", Messaggio::Domanda | Messaggio::SiNo, "Velmora");
+        Messaggio::MsgBox(finestra, "?", Messaggio::Icona::Domanda, Messaggio::Pulsanti::SiNo,
+                          "Velmora");
         vivaDopoLaRisposta = !eliminata;
     };
     finestra->Comando();

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Controllo.h"
-#include "Finestra.h"
+#include "DriverFinestra.h"
 
 #include <windows.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,26 +14,35 @@
 // A form's window over Win32: a top-level window of class "VelmoraFinestra" whose client area,
 // below the menu bar, holds the controls. Everything is laid out from twips at the window's own
 // DPI, again whenever that changes. The window paints its background and the controls that
-// have no window surface of their own (labels, image boxes, lines); it belongs to its Finestra
-// and, once destroyed, deletes it.
-struct Finestra::Nativa {
+// have no window surface of their own (labels, image boxes, lines). Once destroyed, it reports
+// so, and the toolkit deletes it.
+struct ControlloWin32;
+struct FinestraWin32 final : DriverFinestra {
     static constexpr const wchar_t *Classe = L"VelmoraFinestra";
     // Registers the window class; once, before the first window.
     static void Registra();
     // The form's window that `hwnd` is or lies in, or nullptr.
-    static Nativa *Di(HWND hwnd);
+    static FinestraWin32 *Di(HWND hwnd);
     // The windows not yet destroyed, oldest first.
-    static std::vector<Nativa *> &Aperte();
+    static std::vector<FinestraWin32 *> &Aperte();
 
-    Nativa(Finestra &proprietaria, int larghezzaTwips, int altezzaTwips, Immagine icona);
-    ~Nativa();
-    Nativa(const Nativa &) = delete;
-    Nativa &operator=(const Nativa &) = delete;
+    FinestraWin32(const DisegnoFinestra &disegno, EventiFinestra &eventi);
+    ~FinestraWin32() override;
+    FinestraWin32(const FinestraWin32 &) = delete;
+    FinestraWin32 &operator=(const FinestraWin32 &) = delete;
 
-    // The control of that name ("Text1(3)"), or nullptr when there is none.
-    Controllo::Nativo *Cerca(std::string_view nome) const;
+    DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                   EventiControllo &eventi) override;
+    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
+    void ImpostaColore(Colore colore) override;
+    void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
+    void Caricata() override {}
+    void Mostra() override;
+    void PrimaAttivazione() override;
+    void Chiudi() override;
+
     // The control whose window is `hwnd`, or nullptr.
-    Controllo::Nativo *DiFinestra(HWND hwnd) const;
+    ControlloWin32 *DiFinestra(HWND hwnd) const;
     // Lays the window out at its DPI: frame around the client area, fonts, pictures, controls.
     void Disponi();
     // Sizes the frame so that the client area below the menu bar is as designed.
@@ -52,21 +59,15 @@ struct Finestra::Nativa {
     // Messages every container (the window, a picture box) handles alike; false if not one.
     bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l, LRESULT &esito);
 
-    Finestra &finestra;
+    EventiFinestra &eventi;
+    const DisegnoFinestra disegno;
     HWND hwnd = nullptr;
-    const int larghezza;
-    const int altezza;
-    const Immagine icona;
     UINT dpi = 96;
-    std::uint32_t colore;
-    std::vector<std::unique_ptr<Controllo::Nativo>> controlli; // in design order, bottom first
-    std::vector<Controllo::Nativo *> ordineTab;
+    COLORREF colore;
+    std::vector<std::unique_ptr<ControlloWin32>> controlli; // in design order, bottom first
+    std::vector<ControlloWin32 *> ordineTab;
     HMENU menu = nullptr;
-    std::vector<std::function<void()>> comandi; // the menu command of id i + 1
-    std::function<void()> alCaricamento;
-    std::function<void()> allAttivazione;
-    bool caricata = false;
-    bool attivata = false;
+    std::size_t comandi = 0; // the menu command numbered i has the id i + 1
     // The control that had the focus when the window was last deactivated.
     HWND fuocoSalvato = nullptr;
     // Asked to close while a message box was open over it.

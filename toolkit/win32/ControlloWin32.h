@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Controllo.h"
 #include "Disegno.h"
-#include "FinestraNativa.h"
+#include "DriverControllo.h"
+#include "FinestraWin32.h"
 
 #include <windows.h>
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +16,7 @@
 // let the mouse through: their container draws them in design order, over its background,
 // which is how they come out transparent. Each window carries its name ("Text1(3)") as the
 // global atom in its property "VelmoraNome".
-struct Controllo::Nativo {
+struct ControlloWin32 final : DriverControllo {
     static constexpr const wchar_t *ClasseRiquadro = L"VelmoraRiquadro";
     static constexpr const wchar_t *ClasseLeggero = L"VelmoraLeggero";
     static constexpr const wchar_t *Proprieta = L"VelmoraNome";
@@ -26,11 +24,20 @@ struct Controllo::Nativo {
     static void Registra();
 
     // Creates the control of the design row `voce` in `contenitore`, or in the window's client
-    // area when that is nullptr; `id` is its child window id.
-    Nativo(Finestra::Nativa &finestra, const VoceDisegno &voce, Nativo *contenitore, int id);
-    ~Nativo();
-    Nativo(const Nativo &) = delete;
-    Nativo &operator=(const Nativo &) = delete;
+    // area when that is nullptr; `id` is its child window id. Its events go to `eventi`.
+    ControlloWin32(FinestraWin32 &finestra, const VoceDisegno &voce, ControlloWin32 *contenitore,
+                   int id, EventiControllo &eventi);
+    ~ControlloWin32() override;
+    ControlloWin32(const ControlloWin32 &) = delete;
+    ControlloWin32 &operator=(const ControlloWin32 &) = delete;
+
+    void ImpostaTesto(std::string_view testo) override;
+    std::string Testo() const override;
+    void Abilita(bool abilitato) override;
+    void Mostra(bool visibile) override;
+    void DaiFuoco() override;
+    void AdattaAlTesto() override;
+    void ImpostaColore(Colore colore) override;
 
     // Drawn by its container rather than by a window of its own.
     bool Leggero() const;
@@ -47,15 +54,15 @@ struct Controllo::Nativo {
     // Has what shows the control painted again.
     void Ridisegna();
     // The control's caption or, for a box, its text.
-    std::wstring Testo() const;
+    std::wstring TestoFinestra() const;
     // Drops the name from the window before it goes.
     void TogliNome();
 
-    Finestra::Nativa &finestra;
-    Nativo *const contenitore;
+    FinestraWin32 &finestra;
+    EventiControllo &eventi;
+    ControlloWin32 *const contenitore;
     const Tipo tipo;
     const std::string nome;
-    const std::int16_t indice;
     const int left, top, width, height;
     const Carattere carattere;
     const std::optional<Immagine> immagine;
@@ -63,10 +70,7 @@ struct Controllo::Nativo {
     RECT rettangolo{};                // in the container's client area, in pixels
     POINT inizioLinea{}, fineLinea{}; // a line's ends, in the container's client area
     bool adatta = false;
-    std::optional<std::uint32_t> faccia;
-    std::function<void()> clic;
-    std::function<void(std::int16_t, std::int16_t)> tastoGiu;
-    std::function<void(std::int16_t, std::int16_t)> tastoSu;
+    std::optional<Colore> faccia;
 
   private:
     static LRESULT CALLBACK ProceduraCasella(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);

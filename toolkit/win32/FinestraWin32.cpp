@@ -1,9 +1,8 @@
-#include "FinestraNativa.h"
+#include "FinestraWin32.h"
 
-#include "ControlloNativo.h"
+#include "ControlloWin32.h"
 #include "Errore.h"
 #include "Figura.h"
-#include "Gestore.h"
 #include "Twips.h"
 #include "Unicode.h"
 
@@ -37,7 +36,7 @@ void Libera(Font &font, Bitmap &bitmap, HICON &grande, HICON &piccola, HCURSOR &
 
 } // namespace
 
-void Finestra::Nativa::Registra() {
+void FinestraWin32::Registra() {
     WNDCLASSEXW classe{};
     classe.cbSize = sizeof(classe);
     classe.lpfnWndProc = Procedura;
@@ -49,22 +48,20 @@ void Finestra::Nativa::Registra() {
         ErroreFatale("cannot register the window class");
 }
 
-Finestra::Nativa *Finestra::Nativa::Di(HWND hwnd) {
+FinestraWin32 *FinestraWin32::Di(HWND hwnd) {
     HWND radice = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
     if (!radice || GetClassWord(radice, GCW_ATOM) != atomoClasse)
         return nullptr;
-    return reinterpret_cast<Nativa *>(GetWindowLongPtrW(radice, GWLP_USERDATA));
+    return reinterpret_cast<FinestraWin32 *>(GetWindowLongPtrW(radice, GWLP_USERDATA));
 }
 
-std::vector<Finestra::Nativa *> &Finestra::Nativa::Aperte() {
-    static std::vector<Nativa *> aperte;
+std::vector<FinestraWin32 *> &FinestraWin32::Aperte() {
+    static std::vector<FinestraWin32 *> aperte;
     return aperte;
 }
 
-Finestra::Nativa::Nativa(Finestra &proprietaria, int larghezzaTwips, int altezzaTwips,
-                         Immagine iconaFinestra)
-    : finestra(proprietaria), larghezza(larghezzaTwips), altezza(altezzaTwips),
-      icona(iconaFinestra), colore(GetSysColor(COLOR_BTNFACE)) {
+FinestraWin32::FinestraWin32(const DisegnoFinestra &disegnoFinestra, EventiFinestra &eventiFinestra)
+    : eventi(eventiFinestra), disegno(disegnoFinestra), colore(GetSysColor(COLOR_BTNFACE)) {
     // An empty title, as designed; the size is set once the DPI is known.
     CreateWindowExW(0, Classe, L"", Stile, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
@@ -75,9 +72,9 @@ Finestra::Nativa::Nativa(Finestra &proprietaria, int larghezzaTwips, int altezza
     Disponi();
 }
 
-Finestra::Nativa::~Nativa() {
+FinestraWin32::~FinestraWin32() {
     if (hwnd) {
-        // Destroyed by its owner: the window must not delete the Finestra again.
+        // Destroyed by the toolkit: the window must not report its end again.
         HWND vecchia = hwnd;
         SetWindowLongPtrW(vecchia, GWLP_USERDATA, 0);
         for (auto &c : controlli)
@@ -89,38 +86,79 @@ Finestra::Nativa::~Nativa() {
     Rilascia();
 }
 
-void Finestra::Nativa::Rilascia() {
+void FinestraWin32::Rilascia() {
     Libera(font_, bitmap_, iconaGrande_, iconaPiccola_, puntatore);
 }
 
-Controllo::Nativo *Finestra::Nativa::Cerca(std::string_view nome) const {
-    const auto trovato = std::find_if(controlli.begin(), controlli.end(),
-                                      [nome](const auto &c) { return c->nome == nome; });
-    return trovato == controlli.end() ? nullptr : trovato->get();
+DriverControllo &FinestraWin32::CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                              EventiControllo &eventiControllo) {
+    // Child window ids from 1000: clear of the ids the system's dialogs use.
+    const int id = 1000 + static_cast<int>(controlli.size());
+    return *controlli.emplace_back(std::make_unique<ControlloWin32>(
+        *this, voce, static_cast<ControlloWin32 *>(contenitore), id, eventiControllo));
 }
 
-Controllo::Nativo *Finestra::Nativa::DiFinestra(HWND h) const {
+void FinestraWin32::OrdineTab(const std::vector<DriverControllo *> &ordine) {
+    for (DriverControllo *controllo : ordine)
+        ordineTab.push_back(static_cast<ControlloWin32 *>(controllo));
+}
+
+void FinestraWin32::ImpostaColore(Colore nuovo) {
+    colore = RGB(nuovo.rosso, nuovo.verde, nuovo.blu);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void FinestraWin32::AggiungiComando(const char *, const char *caption, std::size_t numero) {
+    if (!menu) {
+        menu = CreateMenu();
+        SetMenu(hwnd, menu);
+    }
+    comandi = numero + 1;
+    AppendMenuW(menu, MF_STRING, numero + 1, Unicode::Utf16(caption).c_str());
+    DrawMenuBar(hwnd);
+    Dimensiona();
+}
+
+void FinestraWin32::Mostra() {
+    ShowWindow(hwnd, SW_SHOW);
+    SetForegroundWindow(hwnd);
+}
+
+void FinestraWin32::PrimaAttivazione() {
+    // As in a dialog, the first control that can take the focus has it.
+    if (!IsChild(hwnd, GetFocus()))
+        Tab(nullptr, false);
+}
+
+void FinestraWin32::Chiudi() {
+    // Destroyed, and reported, once the running handler has returned to the event loop. It is
+    // not hidden first: under Wine with no window manager, hiding a window waits two seconds for
+    // a manager to withdraw it.
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+}
+
+ControlloWin32 *FinestraWin32::DiFinestra(HWND h) const {
     const auto trovato = std::find_if(controlli.begin(), controlli.end(),
                                       [h](const auto &c) { return c->hwnd == h; });
     return trovato == controlli.end() ? nullptr : trovato->get();
 }
 
-int Finestra::Nativa::Scala(int pixel96) const {
+int FinestraWin32::Scala(int pixel96) const {
     return MulDiv(pixel96, static_cast<int>(dpi), 96);
 }
 
-HFONT Finestra::Nativa::Font(const Carattere &carattere) {
+HFONT FinestraWin32::Font(const Carattere &carattere) {
+    // A control with no font of its own has the window's; one with no family, the desktop's.
+    const Carattere &scelto = carattere.famiglia ? carattere : disegno.carattere;
+    const double punti = scelto.punti;
     std::wstring famiglia;
-    double punti = carattere.punti;
-    if (carattere.famiglia) {
-        famiglia = Unicode::Utf16(carattere.famiglia);
+    if (scelto.famiglia) {
+        famiglia = Unicode::Utf16(scelto.famiglia);
     } else {
-        // The window's own font: the desktop's sans serif, bold, 8.25 points.
         NONCLIENTMETRICSW metriche{};
         metriche.cbSize = sizeof(metriche);
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metriche), &metriche, 0, dpi);
         famiglia = metriche.lfMessageFont.lfFaceName;
-        punti = 8.25;
     }
     const auto chiave = std::make_pair(famiglia, punti);
     if (const auto trovato = font_.find(chiave); trovato != font_.end())
@@ -138,7 +176,7 @@ HFONT Finestra::Nativa::Font(const Carattere &carattere) {
     return font;
 }
 
-HBITMAP Finestra::Nativa::Bitmap(Immagine immagine, int l, int a, bool spenta) {
+HBITMAP FinestraWin32::Bitmap(Immagine immagine, int l, int a, bool spenta) {
     const auto chiave = std::make_tuple(immagine, l, a, spenta);
     if (const auto trovato = bitmap_.find(chiave); trovato != bitmap_.end())
         return trovato->second;
@@ -148,7 +186,7 @@ HBITMAP Finestra::Nativa::Bitmap(Immagine immagine, int l, int a, bool spenta) {
     return bitmap;
 }
 
-void Finestra::Nativa::Disponi() {
+void FinestraWin32::Disponi() {
     // Fonts and pictures of the old DPI go once the controls hold the new ones.
     auto vecchiFont = std::move(font_);
     auto vecchieBitmap = std::move(bitmap_);
@@ -157,14 +195,14 @@ void Finestra::Nativa::Disponi() {
     HICON vecchiaGrande = iconaGrande_, vecchiaPiccola = iconaPiccola_;
     HCURSOR vecchioPuntatore = puntatore;
 
-    const Figura &figura = Figura::Di(icona);
+    const Figura &figura = Figura::Di(disegno.icona);
     const int grande = GetSystemMetricsForDpi(SM_CXICON, dpi);
     const int piccola = GetSystemMetricsForDpi(SM_CXSMICON, dpi);
     iconaGrande_ = figura.Scalata(grande, grande).Icona(false);
     iconaPiccola_ = figura.Scalata(piccola, piccola).Icona(false);
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconaGrande_));
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(iconaPiccola_));
-    const Figura &freccia = Figura::Di(Immagine::CursoreFreccia);
+    const Figura &freccia = Figura::Di(disegno.puntatore);
     puntatore = freccia.Scalata(Scala(freccia.Larghezza()), Scala(freccia.Altezza())).Icona(true);
 
     for (auto &controllo : controlli)
@@ -175,9 +213,9 @@ void Finestra::Nativa::Disponi() {
     Libera(vecchiFont, vecchieBitmap, vecchiaGrande, vecchiaPiccola, vecchioPuntatore);
 }
 
-void Finestra::Nativa::Dimensiona() {
-    const int l = Twips::Pixel(larghezza, static_cast<int>(dpi));
-    const int a = Twips::Pixel(altezza, static_cast<int>(dpi));
+void FinestraWin32::Dimensiona() {
+    const int l = Twips::Pixel(disegno.larghezza, static_cast<int>(dpi));
+    const int a = Twips::Pixel(disegno.altezza, static_cast<int>(dpi));
     RECT r{0, 0, l, a};
     AdjustWindowRectExForDpi(&r, Stile, menu != nullptr, 0, dpi);
     SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
@@ -191,17 +229,17 @@ void Finestra::Nativa::Dimensiona() {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Finestra::Nativa::Tab(HWND da, bool indietro) {
+void FinestraWin32::Tab(HWND da, bool indietro) {
     const auto n = static_cast<std::ptrdiff_t>(ordineTab.size());
     if (n == 0)
         return;
     std::ptrdiff_t i = std::find_if(ordineTab.begin(), ordineTab.end(),
-                                    [da](const Controllo::Nativo *c) { return c->hwnd == da; }) -
+                                    [da](const ControlloWin32 *c) { return c->hwnd == da; }) -
                        ordineTab.begin();
     if (i == n)
         i = indietro ? 0 : n - 1; // from outside the chain: its first or last control
     for (std::ptrdiff_t k = 1; k <= n; ++k) {
-        Controllo::Nativo *c =
+        ControlloWin32 *c =
             ordineTab[static_cast<std::size_t>((i + (indietro ? -k : k) + n * 2) % n)];
         if (c->PrendeFuoco() && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) {
             SetFocus(c->hwnd);
@@ -213,8 +251,8 @@ void Finestra::Nativa::Tab(HWND da, bool indietro) {
     }
 }
 
-bool Finestra::Nativa::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
-                                            LRESULT &esito) {
+bool FinestraWin32::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
+                                         LRESULT &esito) {
     switch (messaggio) {
     case WM_ERASEBKGND:
         esito = 1; // all painted in WM_PAINT, with no flicker
@@ -226,15 +264,15 @@ bool Finestra::Nativa::MessaggioContenitore(HWND contenitore, UINT messaggio, WP
     case WM_COMMAND:
         // An owner-drawn button reports the second click of a double click on its own.
         if (l && (HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED)) {
-            if (Controllo::Nativo *c = DiFinestra(reinterpret_cast<HWND>(l)))
-                Gestore::Chiama(c->clic);
+            if (ControlloWin32 *c = DiFinestra(reinterpret_cast<HWND>(l)))
+                c->eventi.Clic();
             esito = 0;
             return true;
         }
         return false;
     case WM_DRAWITEM: {
         const auto &voce = *reinterpret_cast<const DRAWITEMSTRUCT *>(l);
-        if (Controllo::Nativo *c = DiFinestra(voce.hwndItem)) {
+        if (ControlloWin32 *c = DiFinestra(voce.hwndItem)) {
             c->DisegnaPulsante(voce);
             esito = TRUE;
             return true;
@@ -243,7 +281,7 @@ bool Finestra::Nativa::MessaggioContenitore(HWND contenitore, UINT messaggio, WP
     }
     case WM_SETCURSOR: {
         // Over a button the pointer is the design's arrow.
-        const Controllo::Nativo *c = DiFinestra(reinterpret_cast<HWND>(w));
+        const ControlloWin32 *c = DiFinestra(reinterpret_cast<HWND>(w));
         if (c && c->tipo == Tipo::Pulsante && LOWORD(l) == HTCLIENT) {
             SetCursor(puntatore);
             esito = TRUE;
@@ -255,7 +293,7 @@ bool Finestra::Nativa::MessaggioContenitore(HWND contenitore, UINT messaggio, WP
     return false;
 }
 
-void Finestra::Nativa::Dipingi(HWND contenitore) {
+void FinestraWin32::Dipingi(HWND contenitore) {
     PAINTSTRUCT ps;
     HDC schermo = BeginPaint(contenitore, &ps);
     RECT area;
@@ -265,7 +303,7 @@ void Finestra::Nativa::Dipingi(HWND contenitore) {
                                           std::max<LONG>(area.bottom, 1));
     HGDIOBJ vecchia = SelectObject(dc, tela);
 
-    const Controllo::Nativo *riquadro = contenitore == hwnd ? nullptr : DiFinestra(contenitore);
+    const ControlloWin32 *riquadro = contenitore == hwnd ? nullptr : DiFinestra(contenitore);
     SetDCBrushColor(dc, riquadro ? GetSysColor(COLOR_BTNFACE) : colore);
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     if (riquadro) {
@@ -295,25 +333,26 @@ void Finestra::Nativa::Dipingi(HWND contenitore) {
     EndPaint(contenitore, &ps);
 }
 
-LRESULT CALLBACK Finestra::Nativa::Procedura(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+LRESULT CALLBACK FinestraWin32::Procedura(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
     if (messaggio == WM_NCCREATE) {
-        auto *nativa = static_cast<Nativa *>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams);
+        auto *nativa =
+            static_cast<FinestraWin32 *>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams);
         nativa->hwnd = h;
         SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(nativa));
     }
-    auto *nativa = reinterpret_cast<Nativa *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    auto *nativa = reinterpret_cast<FinestraWin32 *>(GetWindowLongPtrW(h, GWLP_USERDATA));
     return nativa ? nativa->Messaggio(messaggio, w, l) : DefWindowProcW(h, messaggio, w, l);
 }
 
-LRESULT Finestra::Nativa::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {
+LRESULT FinestraWin32::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {
     LRESULT esito = 0;
     if (MessaggioContenitore(hwnd, messaggio, w, l, esito))
         return esito;
     switch (messaggio) {
     case WM_COMMAND:
         // A command of the menu bar.
-        if (l == 0 && HIWORD(w) == 0 && LOWORD(w) >= 1 && LOWORD(w) <= comandi.size()) {
-            Gestore::Chiama(comandi[LOWORD(w) - 1]);
+        if (l == 0 && HIWORD(w) == 0 && LOWORD(w) >= 1 && LOWORD(w) <= comandi) {
+            eventi.Comando(LOWORD(w) - 1u);
             return 0;
         }
         break;
@@ -352,8 +391,8 @@ LRESULT Finestra::Nativa::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {
         std::erase(Aperte(), this);
         hwnd = nullptr;
         const bool ultima = Aperte().empty();
-        // Closed by the window system or by Chiudi: the Finestra goes with its window.
-        delete &finestra;
+        // Closed by the window system or by Chiudi: the toolkit deletes this window.
+        eventi.Chiusa();
         if (ultima)
             PostQuitMessage(0);
         return 0;

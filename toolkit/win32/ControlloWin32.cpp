@@ -1,8 +1,7 @@
-#include "ControlloNativo.h"
+#include "ControlloWin32.h"
 
 #include "Errore.h"
 #include "Figura.h"
-#include "Gestore.h"
 #include "Twips.h"
 #include "Unicode.h"
 
@@ -11,9 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// The design's lines are 3 pixels wide at 96 dots per inch.
-constexpr int SpessoreLinea = 3;
 
 void RegistraClasse(const wchar_t *nome, WNDPROC procedura, HCURSOR puntatore) {
     WNDCLASSEXW classe{};
@@ -38,16 +34,16 @@ void Fondi(HDC dc, HBITMAP bitmap, int x, int y, int larghezza, int altezza) {
 
 } // namespace
 
-void Controllo::Nativo::Registra() {
+void ControlloWin32::Registra() {
     RegistraClasse(ClasseRiquadro, ProceduraRiquadro, LoadCursorW(nullptr, IDC_ARROW));
     RegistraClasse(ClasseLeggero, ProceduraLeggero, nullptr);
 }
 
-Controllo::Nativo::Nativo(Finestra::Nativa &f, const VoceDisegno &voce, Nativo *dentro, int id)
-    : finestra(f), contenitore(dentro), tipo(voce.tipo),
-      nome(NomeControllo(voce.nome, voce.indice)), indice(static_cast<std::int16_t>(voce.indice)),
-      left(voce.left), top(voce.top), width(voce.width), height(voce.height),
-      carattere(voce.carattere), immagine(voce.immagine) {
+ControlloWin32::ControlloWin32(FinestraWin32 &f, const VoceDisegno &voce, ControlloWin32 *dentro,
+                               int id, EventiControllo &e)
+    : finestra(f), eventi(e), contenitore(dentro), tipo(voce.tipo),
+      nome(NomeControllo(voce.nome, voce.indice)), left(voce.left), top(voce.top),
+      width(voce.width), height(voce.height), carattere(voce.carattere), immagine(voce.immagine) {
     const wchar_t *classe = ClasseLeggero;
     DWORD stile = WS_CHILD | WS_VISIBLE;
     DWORD stileEsteso = 0;
@@ -87,11 +83,11 @@ Controllo::Nativo::Nativo(Finestra::Nativa &f, const VoceDisegno &voce, Nativo *
     Disponi();
 }
 
-Controllo::Nativo::~Nativo() {
+ControlloWin32::~ControlloWin32() {
     TogliNome();
 }
 
-void Controllo::Nativo::TogliNome() {
+void ControlloWin32::TogliNome() {
     if (!atomo_)
         return;
     if (IsWindow(hwnd))
@@ -100,19 +96,19 @@ void Controllo::Nativo::TogliNome() {
     atomo_ = 0;
 }
 
-bool Controllo::Nativo::Leggero() const {
+bool ControlloWin32::Leggero() const {
     return tipo == Tipo::Etichetta || tipo == Tipo::Immagine || tipo == Tipo::Linea;
 }
 
-bool Controllo::Nativo::PrendeFuoco() const {
+bool ControlloWin32::PrendeFuoco() const {
     return tipo == Tipo::Casella || tipo == Tipo::Pulsante || tipo == Tipo::Riquadro;
 }
 
-HWND Controllo::Nativo::Contenitore() const {
+HWND ControlloWin32::Contenitore() const {
     return contenitore ? contenitore->hwnd : finestra.hwnd;
 }
 
-void Controllo::Nativo::Disponi() {
+void ControlloWin32::Disponi() {
     const int dpi = static_cast<int>(finestra.dpi);
     const int x = Twips::Pixel(left, dpi), y = Twips::Pixel(top, dpi);
     int l = Twips::Pixel(width, dpi);
@@ -129,7 +125,7 @@ void Controllo::Nativo::Disponi() {
         if (adatta) {
             HDC dc = GetDC(hwnd);
             HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
-            const std::wstring testo = Testo();
+            const std::wstring testo = TestoFinestra();
             SIZE misura{};
             GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
             SelectObject(dc, prima);
@@ -144,28 +140,28 @@ void Controllo::Nativo::Disponi() {
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(finestra.Font(carattere)), FALSE);
 }
 
-std::wstring Controllo::Nativo::Testo() const {
+std::wstring ControlloWin32::TestoFinestra() const {
     std::wstring testo(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     testo.resize(static_cast<std::size_t>(
         GetWindowTextW(hwnd, testo.data(), static_cast<int>(testo.size()))));
     return testo;
 }
 
-void Controllo::Nativo::Ridisegna() {
+void ControlloWin32::Ridisegna() {
     if (Leggero())
         InvalidateRect(Contenitore(), &rettangolo, FALSE);
     else
         InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-void Controllo::Nativo::Disegna(HDC dc) {
+void ControlloWin32::Disegna(HDC dc) {
     switch (tipo) {
     case Tipo::Etichetta: {
         // Transparent: the caption is drawn straight onto what lies below.
         HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        std::wstring testo = Testo();
+        std::wstring testo = TestoFinestra();
         RECT r = rettangolo;
         DrawTextW(dc, testo.c_str(), static_cast<int>(testo.size()), &r,
                   DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
@@ -197,18 +193,19 @@ void Controllo::Nativo::Disegna(HDC dc) {
     }
 }
 
-void Controllo::Nativo::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
+void ControlloWin32::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
     HDC dc = voce.hDC;
     const RECT r = voce.rcItem;
     const bool premuto = voce.itemState & ODS_SELECTED;
     const bool spento = voce.itemState & ODS_DISABLED;
-    SetDCBrushColor(dc, faccia ? *faccia : GetSysColor(COLOR_BTNFACE));
+    SetDCBrushColor(dc, faccia ? RGB(faccia->rosso, faccia->verde, faccia->blu)
+                               : GetSysColor(COLOR_BTNFACE));
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 
     // The picture at its own size above the caption, the two centred together on the face; a
     // picture larger than the face is cut by its edge.
     const int spinta = premuto ? finestra.Scala(1) : 0;
-    const std::wstring testo = Testo();
+    const std::wstring testo = TestoFinestra();
     HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
     SIZE misura{};
     if (!testo.empty())
@@ -245,7 +242,7 @@ void Controllo::Nativo::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
     }
 }
 
-void Controllo::Nativo::MenuContestuale(LPARAM punto) {
+void ControlloWin32::MenuContestuale(LPARAM punto) {
     // Each command's id is the edit message that carries it out.
     DWORD inizio = 0, fine = 0;
     SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&inizio),
@@ -278,20 +275,20 @@ void Controllo::Nativo::MenuContestuale(LPARAM punto) {
         SendMessageW(hwnd, scelta, 0, 0);
 }
 
-LRESULT CALLBACK Controllo::Nativo::ProceduraCasella(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
-    auto *c = reinterpret_cast<Nativo *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+LRESULT CALLBACK ControlloWin32::ProceduraCasella(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    auto *c = reinterpret_cast<ControlloWin32 *>(GetWindowLongPtrW(h, GWLP_USERDATA));
     const WNDPROC originale = c->originale_;
     const auto codice = static_cast<std::int16_t>(w);
     switch (messaggio) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         // Before the edit control sees the key, and so before its character is entered.
-        Gestore::Chiama(c->tastoGiu, c->indice, codice);
+        c->eventi.TastoGiu(Tasto{codice});
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP: {
         const LRESULT esito = CallWindowProcW(originale, h, messaggio, w, l);
-        Gestore::Chiama(c->tastoSu, c->indice, codice);
+        c->eventi.TastoSu(Tasto{codice});
         return esito;
     }
     case WM_CHAR:
@@ -306,8 +303,8 @@ LRESULT CALLBACK Controllo::Nativo::ProceduraCasella(HWND h, UINT messaggio, WPA
     return CallWindowProcW(originale, h, messaggio, w, l);
 }
 
-LRESULT CALLBACK Controllo::Nativo::ProceduraRiquadro(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
-    auto *c = reinterpret_cast<Nativo *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+LRESULT CALLBACK ControlloWin32::ProceduraRiquadro(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    auto *c = reinterpret_cast<ControlloWin32 *>(GetWindowLongPtrW(h, GWLP_USERDATA));
     if (!c)
         return DefWindowProcW(h, messaggio, w, l);
     LRESULT esito = 0;
@@ -319,7 +316,7 @@ LRESULT CALLBACK Controllo::Nativo::ProceduraRiquadro(HWND h, UINT messaggio, WP
     return DefWindowProcW(h, messaggio, w, l);
 }
 
-LRESULT CALLBACK Controllo::Nativo::ProceduraLeggero(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+LRESULT CALLBACK ControlloWin32::ProceduraLeggero(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
     switch (messaggio) {
     case WM_NCHITTEST:
         return HTTRANSPARENT; // the mouse goes to what lies below
@@ -330,4 +327,45 @@ LRESULT CALLBACK Controllo::Nativo::ProceduraLeggero(HWND h, UINT messaggio, WPA
         return 0;
     }
     return DefWindowProcW(h, messaggio, w, l);
+}
+
+void ControlloWin32::ImpostaTesto(std::string_view testo) {
+    SetWindowTextW(hwnd, Unicode::Utf16(testo).c_str());
+    Ridisegna();
+}
+
+std::string ControlloWin32::Testo() const {
+    return Unicode::Utf8(TestoFinestra());
+}
+
+void ControlloWin32::Abilita(bool abilitato) {
+    // A control disabled with the focus would leave the window with none, and Tab dead: the
+    // focus moves on along the tab order, as it does in the other toolkit.
+    const bool conFuoco = !abilitato && GetFocus() == hwnd;
+    EnableWindow(hwnd, abilitato);
+    if (conFuoco)
+        finestra.Tab(hwnd, false);
+}
+
+void ControlloWin32::Mostra(bool visibile) {
+    if (static_cast<bool>(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) == visibile)
+        return;
+    ShowWindow(hwnd, visibile ? SW_SHOWNA : SW_HIDE);
+    Ridisegna();
+}
+
+void ControlloWin32::DaiFuoco() {
+    SetFocus(hwnd);
+}
+
+void ControlloWin32::AdattaAlTesto() {
+    Ridisegna();
+    adatta = true;
+    Disponi();
+    Ridisegna();
+}
+
+void ControlloWin32::ImpostaColore(Colore colore) {
+    faccia = colore;
+    Ridisegna();
 }

@@ -1,0 +1,58 @@
+#include "Controllo.h"
+
+#include "VoceControllo.h"
+
+namespace {
+
+bool HaTesto(Tipo tipo) {
+    return tipo == Tipo::Etichetta || tipo == Tipo::Casella || tipo == Tipo::Pulsante;
+}
+
+} // namespace
+
+void Controllo::ImpostaTesto(std::string_view testo) {
+    // The same text again would still move a box's caret to the end.
+    if (HaTesto(voce_->tipo) && voce_->driver->Testo() != testo)
+        voce_->driver->ImpostaTesto(testo);
+}
+
+std::string Controllo::Testo() const {
+    return HaTesto(voce_->tipo) ? voce_->driver->Testo() : std::string();
+}
+
+void Controllo::Abilita(bool abilitato) {
+    voce_->driver->Abilita(abilitato);
+}
+
+void Controllo::Mostra(bool visibile) {
+    voce_->driver->Mostra(visibile);
+}
+
+void Controllo::DaiFuoco() {
+    voce_->driver->DaiFuoco();
+}
+
+void Controllo::AdattaAlTesto() {
+    if (voce_->tipo == Tipo::Etichetta)
+        voce_->driver->AdattaAlTesto();
+}
+
+void Controllo::ImpostaColore(Colore colore) {
+    if (voce_->tipo == Tipo::Pulsante)
+        voce_->driver->ImpostaColore(colore);
+}
+
+void Controllo::AlClic(std::function<void()> gestore) {
+    if (voce_->tipo == Tipo::Pulsante)
+        voce_->clic = std::move(gestore);
+}
+
+void Controllo::AlTastoGiu(std::function<void(std::int16_t, Tasto)> gestore) {
+    if (voce_->tipo == Tipo::Casella)
+        voce_->tastoGiu = std::move(gestore);
+}
+
+void Controllo::AlTastoSu(std::function<void(std::int16_t, Tasto)> gestore) {
+    if (voce_->tipo == Tipo::Casella)
+        voce_->tastoSu = std::move(gestore);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "DriverControllo.h"
+#include "DriverFinestra.h"
+#include "Finestra.h"
+
+#include <vector>
+
+// For a backend's own tests: the driver behind a window or a control, and the windows open.
+struct AccessoDriver {
+    static DriverFinestra &Di(const Finestra &finestra);
+    static DriverControllo &Di(const Controllo &controllo);
+    static const std::vector<Finestra *> &Aperte();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Colore.h"
+#include "Tasto.h"
+
+#include <string>
+#include <string_view>
+
+// What a control's events reach: the handlers the toolkit keeps for it.
+struct EventiControllo {
+    virtual void Clic() = 0;
+    virtual void TastoGiu(Tasto tasto) = 0;
+    virtual void TastoSu(Tasto tasto) = 0;
+
+  protected:
+    ~EventiControllo() = default;
+};
+
+// One control as a backend shows it. The toolkit calls each operation only for the kinds that
+// have it: texts for labels, boxes and buttons, AdattaAlTesto for labels, a face colour for
+// buttons.
+class DriverControllo {
+  public:
+    virtual ~DriverControllo() = default;
+    virtual void ImpostaTesto(std::string_view testo) = 0;
+    virtual std::string Testo() const = 0;
+    virtual void Abilita(bool abilitato) = 0;
+    virtual void Mostra(bool visibile) = 0;
+    virtual void DaiFuoco() = 0;
+    virtual void AdattaAlTesto() = 0;
+    virtual void ImpostaColore(Colore colore) = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Colore.h"
+#include "Disegno.h"
+#include "DriverControllo.h"
+
+#include <cstddef>
+#include <vector>
+
+// What a window's events reach: its menu's handlers, and the toolkit that deletes it.
+struct EventiFinestra {
+    // The menu command added `numero`-th, from 0, was chosen.
+    virtual void Comando(std::size_t numero) = 0;
+    // The window is gone, closed by the program or by the window system; called from the event
+    // loop, never inside a handler. The toolkit deletes the window's driver here.
+    virtual void Chiusa() = 0;
+
+  protected:
+    ~EventiFinestra() = default;
+};
+
+// One window as a backend shows it, with the controls it creates and owns.
+class DriverFinestra {
+  public:
+    virtual ~DriverFinestra() = default;
+    // Creates the control of design row `voce` in `contenitore`, a picture box of this window,
+    // or in the client area when that is nullptr; it lies above those created before.
+    virtual DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                           EventiControllo &eventi) = 0;
+    // Chains the keyboard focus through `ordine`, skipping controls that take no focus.
+    virtual void OrdineTab(const std::vector<DriverControllo *> &ordine) = 0;
+    virtual void ImpostaColore(Colore colore) = 0;
+    // Adds the `numero`-th command, from 0, to the menu bar.
+    virtual void AggiungiComando(const char *nome, const char *caption, std::size_t numero) = 0;
+    // The load handler has run: the window takes its final size.
+    virtual void Caricata() = 0;
+    // Shows the window and makes it the active one.
+    virtual void Mostra() = 0;
+    // The window is shown for the first time: the focus goes where a dialog would put it.
+    virtual void PrimaAttivazione() = 0;
+    // Closes the window once the running handler has returned; Chiusa follows.
+    virtual void Chiudi() = 0;
+};
+
+// Deletes every window still open, as the event loop ends.
+void EliminaFinestreAperte();

@@ -1,0 +1,102 @@
+#include "FinestraQt.h"
+
+#include "CasellaTesto.h"
+#include "Costruttore.h"
+#include "ImmaginiQt.h"
+#include "Riquadro.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPixmapCache>
+#include <QToolButton>
+
+FinestraQt::FinestraQt(const DisegnoFinestra &disegno, EventiFinestra &eventi)
+    : area(new QWidget(this)), eventi_(eventi), disegno_(disegno) {
+    area->setFixedSize(Twips::Pixel(disegno.larghezza), Twips::Pixel(disegno.altezza));
+    area->setAutoFillBackground(true);
+    area->setFont(Costruttore::FontFinestra(disegno.carattere));
+    setCentralWidget(area);
+    // Qt puts the program's name in an empty title bar; a lone blank keeps it empty.
+    setWindowTitle(QStringLiteral(" "));
+    setWindowIcon(ImmaginiQt::Icona(disegno.icona));
+    setAccessibleName(QString::fromUtf8(disegno.nomeAccessibile));
+}
+
+DriverControllo &FinestraQt::CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                           EventiControllo &eventi) {
+    QWidget *dentro =
+        contenitore
+            ? static_cast<Riquadro *>(static_cast<ControlloQt *>(contenitore)->widget)->Interno()
+            : area;
+    QWidget *widget =
+        Costruttore::Crea(voce, dentro, area->font(), ImmaginiQt::Puntatore(disegno_.puntatore));
+    if (voce.tipo == Tipo::Pulsante) {
+        auto *pulsante = static_cast<QToolButton *>(widget);
+        connect(pulsante, &QToolButton::clicked, pulsante, [&eventi] { eventi.Clic(); });
+    } else if (voce.tipo == Tipo::Casella) {
+        auto *casella = static_cast<CasellaTesto *>(widget);
+        connect(casella, &CasellaTesto::TastoGiu, casella,
+                [&eventi](std::int16_t, std::int16_t codice) { eventi.TastoGiu(Tasto{codice}); });
+        connect(casella, &CasellaTesto::TastoSu, casella,
+                [&eventi](std::int16_t, std::int16_t codice) { eventi.TastoSu(Tasto{codice}); });
+    }
+    // A named label is read by its name; its caption is the value it shows.
+    const bool valore = voce.nomeAccessibile && voce.tipo == Tipo::Etichetta;
+    return *controlli_.emplace_back(std::make_unique<ControlloQt>(widget, voce.tipo, valore));
+}
+
+void FinestraQt::OrdineTab(const std::vector<DriverControllo *> &ordine) {
+    QWidget *precedente = nullptr;
+    for (DriverControllo *controllo : ordine) {
+        QWidget *widget = static_cast<ControlloQt *>(controllo)->widget;
+        if (precedente)
+            QWidget::setTabOrder(precedente, widget);
+        precedente = widget;
+    }
+}
+
+void FinestraQt::ImpostaColore(Colore colore) {
+    QPalette tavolozza = area->palette();
+    tavolozza.setColor(QPalette::Window, QColor(colore.rosso, colore.verde, colore.blu));
+    area->setPalette(tavolozza);
+    // The style caches its drawings of the controls keyed on their palettes, and this one change
+    // gives every control a new palette: what the cache holds can never be drawn again.
+    QPixmapCache::clear();
+}
+
+void FinestraQt::AggiungiComando(const char *nome, const char *caption, std::size_t numero) {
+    QAction *comando = menuBar()->addAction(QString::fromUtf8(caption));
+    comando->setObjectName(QString::fromUtf8(nome));
+    connect(comando, &QAction::triggered, this, [this, numero] { eventi_.Comando(numero); });
+}
+
+void FinestraQt::Caricata() {
+    // The frame is fixed: the window is as large as its menu bar and client area.
+    setFixedSize(sizeHint());
+}
+
+void FinestraQt::Mostra() {
+    show();
+    activateWindow();
+}
+
+void FinestraQt::Chiudi() {
+    close();
+}
+
+bool FinestraQt::event(QEvent *evento) {
+    // The window's deferred deletion goes through the toolkit, which deletes this window.
+    if (evento->type() == QEvent::DeferredDelete) {
+        eventi_.Chiusa();
+        return true;
+    }
+    return QMainWindow::event(evento);
+}
+
+void FinestraQt::closeEvent(QCloseEvent *evento) {
+    QMainWindow::closeEvent(evento);
+    if (evento->isAccepted())
+        deleteLater();
+}

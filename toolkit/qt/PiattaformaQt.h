@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Piattaforma.h"
+
+// The toolkit over Qt Widgets: its windows, its message boxes, qFatal for a programming error.
+class PiattaformaQt final : public Piattaforma {
+  public:
+    std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
+                                                 EventiFinestra &eventi) override;
+    Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
+                               Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
+                               std::string_view titolo) override;
+    [[noreturn]] void ErroreFatale(std::string_view cosa) override;
+};
