@@ -1,0 +1,373 @@
+// The two windows over the recording backend: what the forms tell the toolkit, and what they do
+// with the clicks, keys and menu commands a test gives them. The same source runs in the Linux
+// build and, under Wine, in the Windows one.
+#include "AccessoDriver.h"
+#include "Applicazione.h"
+#include "FinestraRegistro.h"
+#include "FormAvvio.h"
+#include "FormDentroFuori1.h"
+#include "Gestore.h"
+#include "ModuloColoriSuoni.h"
+#include "PiattaformaRegistro.h"
+#include "ServizioSuonoFinto.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+FinestraRegistro &Registro(const Finestra &finestra) {
+    return static_cast<FinestraRegistro &>(AccessoDriver::Di(finestra));
+}
+
+// A window whose design table is the test's own.
+struct Prova : Finestra {
+    Prova() : Finestra({3000, 3000, Immagine::IconaSorriso, "prova"}) {}
+};
+
+class FormsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Gestore::fermo = false;
+        PiattaformaRegistro::Di() = {};
+    }
+    void TearDown() override { EliminaFinestreAperte(); }
+
+    SorgenteCasuale Sorgente() {
+        return [this] {
+            ++fatte;
+            const float r = estrazioni.empty() ? 0.5f : estrazioni.front();
+            if (!estrazioni.empty())
+                estrazioni.pop_front();
+            return r;
+        };
+    }
+
+    // A game window shown as the start window shows it: its size and colour entry from the draws.
+    FormDentroFuori1 &GiocoAvviato(int totale, int voceColore = 1) {
+        estrazioni = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
+        auto *gioco = new FormDentroFuori1(Sorgente(), moduli);
+        gioco->Mostra();
+        return *gioco;
+    }
+
+    // Types one key into the control with the focus.
+    static void Digita(FinestraRegistro &finestra, Tasto tasto, std::optional<char> carattere) {
+        ASSERT_NE(finestra.Fuoco(), nullptr);
+        finestra.Fuoco()->Digita(tasto, carattere);
+    }
+    static void Cifra(FinestraRegistro &finestra, int n) {
+        Digita(finestra, Tasto::Cifra(n), static_cast<char>('0' + n));
+    }
+
+    // How many of the nine lambs of `nome` show.
+    static int Visibili(const FinestraRegistro &finestra, const char *nome) {
+        int n = 0;
+        for (int i = 0; i < 9; ++i)
+            n += finestra.Controllo(NomeControllo(nome, i)).Visibile() ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> Cues() const {
+        std::vector<std::string> nomi;
+        for (const auto &file : suono.suonati)
+            nomi.push_back(file.filename().string());
+        return nomi;
+    }
+
+    Applicazione applicazione;
+    std::deque<float> estrazioni;
+    int fatte = 0;
+    ServizioSuonoFinto suono;
+    ModuloColoriSuoni moduli{Sorgente(), suono, "/velmora"};
+};
+
+TEST_F(FormsTest, TheGameWindowsDesignAndFirstActivation) {
+    auto *gioco = new FormDentroFuori1(Sorgente(), moduli);
+    FinestraRegistro &w = Registro(*gioco);
+    EXPECT_EQ(w.disegno.larghezza, 11970);
+    EXPECT_EQ(w.disegno.altezza, 8655);
+    EXPECT_EQ(w.ColoreSfondo(), (Colore{0x00, 0xFF, 0x00}));
+    EXPECT_EQ(w.Controllo("Text4(9)").Testo(), "Text1");
+    std::vector<std::string> comandi;
+    for (const auto &comando : w.Comandi())
+        comandi.push_back(comando.nome + "|" + comando.caption);
+    EXPECT_EQ(comandi,
+              (std::vector<std::string>{"MenuAzzera|Azzera conteggio         ",
+                                        "MenuInformazioni|Informazioni         ", "mnuEsci|Esci"}));
+    ASSERT_EQ(w.NomiTab().size(), 50u);
+    EXPECT_EQ(w.NomiTab()[4], "Command2");
+    EXPECT_EQ(w.NomiTab().back(), "Text4(9)");
+
+    estrazioni = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
+    gioco->Mostra();
+    EXPECT_TRUE(w.Visibile());
+    EXPECT_EQ(fatte, 2);
+    EXPECT_EQ(gioco->Modello().Totale(), 4);
+    EXPECT_EQ(w.ColoreSfondo(), (Colore{0xFF, 0x00, 0x00}));
+    EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), "0");
+    EXPECT_EQ(w.Fuoco(), &w.Controllo("Text1(0)"));
+    for (int riga = 0; riga < 10; ++riga)
+        for (int c = 1; c <= 4; ++c) {
+            const ControlloRegistro &box =
+                w.Controllo(NomeControllo(("Text" + std::to_string(c)).c_str(), riga));
+            EXPECT_EQ(box.Testo(), "");
+            EXPECT_EQ(box.Visibile(), riga <= 4);
+            EXPECT_EQ(box.Abilitato(), c == 1 && riga == 0);
+        }
+    EXPECT_EQ(Visibili(w, "Image1"), 4);
+    EXPECT_EQ(Visibili(w, "Image2"), 0);
+    EXPECT_FALSE(w.Controllo("BtFuori").Abilitato());
+    // Shown again: no second load or activation, nothing drawn.
+    gioco->Mostra();
+    EXPECT_EQ(fatte, 2);
+}
+
+// A whole round: right answers read off the lambs that show, one wrong answer on the way, the
+// cues and captions after every event, then the next round.
+TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
+    FinestraRegistro &w = Registro(GiocoAvviato(3));
+    ControlloRegistro &command2 = w.Controllo("Command2");
+    int giuste = 0;
+    bool sbagliata = false;
+    for (int passo = 0; passo < 40 && !command2.Abilitato(); ++passo) {
+        if (w.Controllo("BtFuori").Abilitato()) {
+            w.Controllo("BtFuori").Clicca();
+            continue;
+        }
+        if (w.Controllo("BtDentro").Abilitato()) {
+            w.Controllo("BtDentro").Clicca();
+            continue;
+        }
+        ControlloRegistro *box = w.Fuoco();
+        ASSERT_TRUE(box && box->voce.tipo == Tipo::Casella && box->Abilitato());
+        const std::string colonna = box->voce.nome;
+        const int risposta =
+            Visibili(w, colonna == "Text1" || colonna == "Text3" ? "Image1" : "Image2");
+        if (!sbagliata) {
+            sbagliata = true;
+            Cifra(w, (risposta + 1) % 10);
+            EXPECT_EQ(w.Fuoco(), box);
+            EXPECT_EQ(w.Controllo("EtichettaErrati").Testo(), " 1");
+            EXPECT_EQ(Cues().back(), "no.wav");
+            EXPECT_TRUE(w.Controllo("ComandoIconaNo").Visibile());
+            EXPECT_FALSE(w.Controllo("ComandoIconaSi").Visibile());
+        }
+        Cifra(w, risposta);
+        ++giuste;
+        EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " " + std::to_string(giuste));
+        EXPECT_EQ(Cues().back().substr(0, 2), "si");
+        EXPECT_TRUE(w.Controllo("ComandoIconaSi").Visibile());
+        EXPECT_FALSE(box->Abilitato());
+        EXPECT_EQ(box->Testo(), std::to_string(risposta));
+    }
+    ASSERT_TRUE(command2.Abilitato());
+    EXPECT_EQ(giuste, 16);
+    EXPECT_EQ(Cues().size(), 17u);
+    EXPECT_EQ(Visibili(w, "Image1"), 3);
+    // No open box is left to type into.
+    EXPECT_TRUE(w.Fuoco() == nullptr || w.Fuoco()->voce.tipo != Tipo::Casella);
+
+    estrazioni = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
+    command2.Clicca();
+    EXPECT_EQ(w.ColoreSfondo(), (Colore{0x00, 0x00, 0xFF}));
+    EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " 16");
+    EXPECT_EQ(w.Fuoco(), &w.Controllo("Text1(0)"));
+    EXPECT_EQ(Visibili(w, "Image1"), 7);
+}
+
+// Keys in the open box; Totale 5, so Text1(0) expects 5.
+TEST_F(FormsTest, KeysInTheOpenBox) {
+    struct Caso {
+        const char *nome;
+        std::vector<std::pair<Tasto, std::optional<char>>> tasti;
+        const char *testo;
+        int errati, esatti;
+    };
+    const auto cifra = [](int n) {
+        return std::pair{Tasto::Cifra(n), std::optional(char('0' + n))};
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"7 then 4: two judgements, never 74", {cifra(7), cifra(4)}, "4", 2, 0},
+             {"wrong then right", {cifra(7), cifra(5)}, "5", 1, 1},
+             {"Shift empties unjudged", {cifra(7), {Tasto::Shift, {}}}, "", 1, 0},
+             {"Backspace empties unjudged", {cifra(7), {Tasto::Backspace, {}}}, "", 1, 0},
+             {"space is not judged", {{Tasto::Spazio, ' '}}, " ", 0, 0},
+             {"a letter is worth 0", {{Tasto::Lettera('A'), 'a'}}, "a", 1, 0},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        suono.suonati.clear();
+        FormDentroFuori1 &gioco = GiocoAvviato(5);
+        FinestraRegistro &w = Registro(gioco);
+        for (const auto &[tasto, carattere] : caso.tasti)
+            Digita(w, tasto, carattere);
+        EXPECT_EQ(w.Controllo("Text1(0)").Testo(), caso.testo);
+        EXPECT_EQ(gioco.Modello().Errati(), caso.errati);
+        EXPECT_EQ(gioco.Modello().Esatti(), caso.esatti);
+        EXPECT_EQ(Cues().size(), static_cast<std::size_t>(caso.errati + caso.esatti));
+        EliminaFinestreAperte();
+    }
+}
+
+TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
+    FormDentroFuori1 &gioco = GiocoAvviato(2);
+    FinestraRegistro &w = Registro(gioco);
+    Cifra(w, 2);
+    Cifra(w, 5);
+    ControlloRegistro *fuoco = w.Fuoco();
+    PiattaformaRegistro &registro = PiattaformaRegistro::Di();
+
+    w.Scegli("MenuInformazioni");
+    ASSERT_EQ(registro.boxes.size(), 1u);
+    EXPECT_NE(registro.boxes[0].testo.find(" ----------------------- \r\nhttps://"),
+              std::string::npos);
+    EXPECT_EQ(registro.boxes[0].titolo, "Velmora");
+    EXPECT_EQ(registro.boxes[0].icona, Messaggio::Icona::Informazione);
+    EXPECT_EQ(registro.boxes[0].pulsanti, Messaggio::Pulsanti::Ok);
+
+    registro.risposte = {Messaggio::Risposta::No};
+    w.Scegli("mnuEsci");
+    ASSERT_EQ(registro.boxes.size(), 2u);
+    EXPECT_EQ(registro.boxes[1].testo, "Vuoi uscire dal programma?");
+    EXPECT_EQ(registro.boxes[1].icona, Messaggio::Icona::Domanda);
+    EXPECT_EQ(registro.boxes[1].pulsanti, Messaggio::Pulsanti::SiNo);
+    EXPECT_FALSE(registro.fine);
+    EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " 1");
+    EXPECT_EQ(w.Controllo("EtichettaErrati").Testo(), " 1");
+    EXPECT_EQ(w.Fuoco(), fuoco);
+
+    // The open box's text changed with no key: the reset leaves it be.
+    w.Fuoco()->ImpostaTesto("7");
+    w.Scegli("MenuAzzera");
+    EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), "0");
+    EXPECT_EQ(w.Controllo("EtichettaErrati").Testo(), "0");
+    EXPECT_EQ(w.Fuoco()->Testo(), "7");
+
+    // Yes ends the program: from then on no handler runs.
+    registro.risposte = {Messaggio::Risposta::Si};
+    w.Scegli("mnuEsci");
+    EXPECT_TRUE(registro.fine);
+    const int esatti = gioco.Modello().Esatti();
+    Cifra(w, 0);
+    w.Scegli("MenuInformazioni");
+    EXPECT_EQ(gioco.Modello().Esatti(), esatti);
+    EXPECT_EQ(registro.boxes.size(), 3u);
+}
+
+TEST_F(FormsTest, TheStartWindowOpensTheGameAndGoes) {
+    estrazioni = {(9 - 0.5f) / 18.0f};
+    auto *avvio = new FormAvvio(Sorgente(), moduli);
+    FinestraRegistro &w = Registro(*avvio);
+    EXPECT_EQ(w.disegno.larghezza, 9600);
+    EXPECT_EQ(w.disegno.puntatore, Immagine::CursoreFreccia);
+    EXPECT_EQ(w.ColoreSfondo(), (Colore{0x80, 0x80, 0xFF}));
+    EXPECT_EQ(w.Controllo("BottoneAvvio").ColoreFaccia(), (Colore{0xC0, 0xC0, 0xC0}));
+    EXPECT_TRUE(w.Controllo("Label2(0)").Adattata());
+    avvio->Mostra();
+    EXPECT_EQ(fatte, 1);
+    EXPECT_EQ(w.ColoreSfondo(), (Colore{0x80, 0xFF, 0x80}));
+
+    estrazioni = {(6 - 1.5f) / 8.0f, 0.0f};
+    w.Controllo("BottoneAvvio").Clicca();
+    // The start window goes once the handler has returned, not before.
+    ASSERT_EQ(AccessoDriver::Aperte().size(), 2u);
+    EXPECT_TRUE(w.Chiusa());
+    applicazione.Esegui();
+    ASSERT_EQ(AccessoDriver::Aperte().size(), 1u);
+    auto *gioco = dynamic_cast<FormDentroFuori1 *>(AccessoDriver::Aperte().front());
+    ASSERT_NE(gioco, nullptr);
+    EXPECT_TRUE(Registro(*gioco).Visibile());
+    EXPECT_EQ(gioco->Modello().Totale(), 6);
+}
+
+// A design table with a fault is refused whole, with the control named; so is a name not in it.
+TEST_F(FormsTest, ABadDesignIsAnErrorNamingTheControl) {
+    // clang-format off
+    const VoceDisegno riquadro{Tipo::Riquadro, "Picture1", -1, 0, 0, 900, 900, "", CarattereFinestra, Immagine::PratoRecinto, nullptr, nullptr};
+    const VoceDisegno etichetta{Tipo::Etichetta, "Label1", -1, 0, 0, 900, 300, "Esatti", CarattereFinestra, {}, nullptr, nullptr};
+    const VoceDisegno agnello{Tipo::Immagine, "Image1", 0, 0, 0, 735, 735, "", CarattereFinestra, Immagine::PecoraDentro, "Picture1", nullptr};
+    const VoceDisegno agnelloFuori{Tipo::Immagine, "Image1", 1, 0, 0, 735, 735, "", CarattereFinestra, Immagine::PecoraDentro, "Pictur1", nullptr};
+    const VoceDisegno agnelloInEtichetta{Tipo::Immagine, "Image1", 2, 0, 0, 735, 735, "", CarattereFinestra, Immagine::PecoraDentro, "Label1", nullptr};
+    // clang-format on
+    struct Caso {
+        std::vector<VoceDisegno> disegno;
+        std::vector<std::string> ordineTab;
+        const char *errore;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {{riquadro, agnello},
+              {"Picture1", "Image1(0)", "Text1(0)"},
+              "the tab order names Text1(0), which is not in the window's design"},
+             {{riquadro, agnelloFuori},
+              {},
+              "the control Image1(1) lies in Pictur1, which is no picture box before it in the "
+              "window's design"},
+             {{etichetta, agnelloInEtichetta},
+              {},
+              "the control Image1(2) lies in Label1, which is no picture box before it in the "
+              "window's design"},
+             {{agnello, riquadro},
+              {},
+              "the control Image1(0) lies in Picture1, which is no picture box before it in the "
+              "window's design"},
+             {{etichetta, riquadro, etichetta},
+              {},
+              "the control Label1 is in the window's design twice"},
+         }) {
+        SCOPED_TRACE(caso.errore);
+        auto *finestra = new Prova;
+        try {
+            finestra->Costruisci(caso.disegno, caso.ordineTab);
+            ADD_FAILURE() << "no error";
+        } catch (const PiattaformaRegistro::ErroreDisegno &errore) {
+            EXPECT_STREQ(errore.what(), caso.errore);
+        }
+        // Refused whole: no control of the table was made.
+        EXPECT_THROW(Registro(*finestra).Controllo("Picture1"), std::logic_error);
+        delete finestra;
+    }
+    auto *finestra = new Prova;
+    finestra->Costruisci({riquadro, agnello}, {"Image1(0)"});
+    EXPECT_THROW(finestra->Trova("Image1"), PiattaformaRegistro::ErroreDisegno);
+    EXPECT_THROW(finestra->Costruisci({riquadro}, {}), PiattaformaRegistro::ErroreDisegno);
+    delete finestra;
+}
+
+// An operation a kind lacks does nothing, and never reaches the backend.
+TEST_F(FormsTest, OperationsAKindLacksDoNothing) {
+    // clang-format off
+    auto *finestra = new Prova;
+    finestra->Costruisci({
+        {Tipo::Linea, "Line1", 0, 0, 0, 0, 900, "", CarattereFinestra, {}, nullptr, nullptr},
+        {Tipo::Casella, "Text1", 0, 0, 0, 600, 500, "Text1", CarattereFinestra, {}, nullptr, nullptr},
+        {Tipo::Pulsante, "BtFuori", -1, 0, 0, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr},
+    }, {});
+    // clang-format on
+    int chiamate = 0;
+    Controllo linea = finestra->Trova("Line1", 0);
+    linea.ImpostaTesto("x");
+    linea.ImpostaColore({1, 2, 3});
+    linea.AdattaAlTesto();
+    linea.AlClic([&chiamate] { ++chiamate; });
+    Controllo box = finestra->Trova("Text1", 0);
+    box.AlClic([&chiamate] { ++chiamate; });
+    box.ImpostaColore({1, 2, 3});
+    Controllo pulsante = finestra->Trova("BtFuori");
+    pulsante.AlTastoGiu([&chiamate](std::int16_t, Tasto) { ++chiamate; });
+    FinestraRegistro &w = Registro(*finestra);
+    EXPECT_EQ(linea.Testo(), "");
+    EXPECT_EQ(w.Controllo("Line1(0)").Testo(), "");
+    EXPECT_FALSE(w.Controllo("Line1(0)").ColoreFaccia());
+    EXPECT_FALSE(w.Controllo("Line1(0)").Adattata());
+    EXPECT_FALSE(w.Controllo("Text1(0)").ColoreFaccia());
+    w.Controllo("Text1(0)").Clicca();
+    w.Controllo("BtFuori").Clicca();
+    w.Controllo("Text1(0)").Digita(Tasto::Cifra(1), '1');
+    EXPECT_EQ(chiamate, 0);
+    delete finestra;
+}
+
+} // namespace

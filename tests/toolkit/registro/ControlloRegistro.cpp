@@ -1,0 +1,47 @@
+#include "ControlloRegistro.h"
+
+#include "FinestraRegistro.h"
+
+ControlloRegistro::ControlloRegistro(FinestraRegistro &finestra, const VoceDisegno &voceDisegno,
+                                     EventiControllo &eventi)
+    : voce(voceDisegno), finestra_(finestra), eventi_(eventi),
+      testo_(voce.tipo == Tipo::Etichetta || voce.tipo == Tipo::Casella ||
+                     voce.tipo == Tipo::Pulsante
+                 ? voce.caption
+                 : "") {}
+
+void ControlloRegistro::Abilita(bool abilitato) {
+    abilitato_ = abilitato;
+    if (!abilitato && finestra_.Fuoco() == this)
+        finestra_.Avanti(*this);
+}
+
+void ControlloRegistro::Mostra(bool visibile) {
+    visibile_ = visibile;
+    if (!visibile && finestra_.Fuoco() == this)
+        finestra_.Avanti(*this);
+}
+
+void ControlloRegistro::DaiFuoco() {
+    finestra_.DaiFuoco(this);
+}
+
+bool ControlloRegistro::PrendeFuoco() const {
+    const bool tipo =
+        voce.tipo == Tipo::Casella || voce.tipo == Tipo::Pulsante || voce.tipo == Tipo::Riquadro;
+    return tipo && abilitato_ && visibile_;
+}
+
+void ControlloRegistro::Clicca() {
+    if (abilitato_ && visibile_)
+        eventi_.Clic();
+}
+
+void ControlloRegistro::Digita(Tasto tasto, std::optional<char> carattere) {
+    if (!abilitato_ || !visibile_)
+        return;
+    eventi_.TastoGiu(tasto);
+    if (carattere)
+        testo_ += *carattere;
+    eventi_.TastoSu(tasto);
+}

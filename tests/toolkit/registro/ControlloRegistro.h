@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Disegno.h"
+#include "DriverControllo.h"
+
+#include <optional>
+#include <string>
+
+class FinestraRegistro;
+
+// A control that only records what it is told, for the forms' tests: its text, state and face
+// colour. Its window keeps the focus.
+class ControlloRegistro final : public DriverControllo {
+  public:
+    ControlloRegistro(FinestraRegistro &finestra, const VoceDisegno &voce, EventiControllo &eventi);
+
+    void ImpostaTesto(std::string_view testo) override { testo_ = testo; }
+    std::string Testo() const override { return testo_; }
+    void Abilita(bool abilitato) override;
+    void Mostra(bool visibile) override;
+    void DaiFuoco() override;
+    void AdattaAlTesto() override { adattata_ = true; }
+    void ImpostaColore(Colore colore) override { colore_ = colore; }
+
+    // A click, as the user gives it to an enabled, visible control of any kind: which kinds
+    // report it is the toolkit's business.
+    void Clicca();
+    // A key pressed and released in the control, as a keyboard gives it to an enabled, visible
+    // one: the key-down, the character (if any) entered into its text, the key-up.
+    void Digita(Tasto tasto, std::optional<char> carattere);
+
+    bool Abilitato() const { return abilitato_; }
+    bool Visibile() const { return visibile_; }
+    bool Adattata() const { return adattata_; }
+    std::optional<Colore> ColoreFaccia() const { return colore_; }
+    // Can take the keyboard focus now: a box, button or picture box, enabled and visible.
+    bool PrendeFuoco() const;
+
+    const VoceDisegno voce;
+
+  private:
+    FinestraRegistro &finestra_;
+    EventiControllo &eventi_;
+    std::string testo_;
+    bool abilitato_ = true;
+    bool visibile_ = true;
+    bool adattata_ = false;
+    std::optional<Colore> colore_;
+};

@@ -1,0 +1,60 @@
+#include "FinestraRegistro.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+FinestraRegistro::FinestraRegistro(const DisegnoFinestra &disegnoFinestra, EventiFinestra &eventi)
+    : disegno(disegnoFinestra), eventi_(eventi) {}
+
+DriverControllo &FinestraRegistro::CreaControllo(const VoceDisegno &voce, DriverControllo *,
+                                                 EventiControllo &eventi) {
+    return *controlli_.emplace_back(std::make_unique<ControlloRegistro>(*this, voce, eventi));
+}
+
+void FinestraRegistro::OrdineTab(const std::vector<DriverControllo *> &ordine) {
+    for (DriverControllo *controllo : ordine) {
+        const VoceDisegno &voce = static_cast<ControlloRegistro *>(controllo)->voce;
+        ordineTab_.push_back(NomeControllo(voce.nome, voce.indice));
+    }
+}
+
+void FinestraRegistro::AggiungiComando(const char *nome, const char *caption, std::size_t numero) {
+    if (numero != comandi_.size())
+        throw std::logic_error("menu commands numbered out of order");
+    comandi_.push_back({nome, caption});
+}
+
+void FinestraRegistro::Scegli(const std::string &nome) {
+    const auto comando = std::find_if(comandi_.begin(), comandi_.end(),
+                                      [&nome](const Comando &c) { return c.nome == nome; });
+    if (comando == comandi_.end())
+        throw std::logic_error("no menu command " + nome);
+    eventi_.Comando(static_cast<std::size_t>(comando - comandi_.begin()));
+}
+
+ControlloRegistro &FinestraRegistro::Controllo(const std::string &nome) const {
+    for (const auto &controllo : controlli_)
+        if (NomeControllo(controllo->voce.nome, controllo->voce.indice) == nome)
+            return *controllo;
+    throw std::logic_error("no control " + nome);
+}
+
+void FinestraRegistro::Avanti(const ControlloRegistro &da) {
+    fuoco_ = nullptr;
+    const auto n = ordineTab_.size();
+    const auto posto = std::find(ordineTab_.begin(), ordineTab_.end(),
+                                 NomeControllo(da.voce.nome, da.voce.indice)) -
+                       ordineTab_.begin();
+    for (std::size_t k = 1; k <= n; ++k) {
+        ControlloRegistro &c = Controllo(ordineTab_[(static_cast<std::size_t>(posto) + k) % n]);
+        if (c.PrendeFuoco()) {
+            fuoco_ = &c;
+            return;
+        }
+    }
+}
+
+void FinestraRegistro::Consegna() {
+    if (chiusa_)
+        eventi_.Chiusa();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ControlloRegistro.h"
+#include "DriverFinestra.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A window that only records what it is told, for the forms' tests: its design, colour, menu,
+// controls and which of them has the focus.
+class FinestraRegistro final : public DriverFinestra {
+  public:
+    FinestraRegistro(const DisegnoFinestra &disegno, EventiFinestra &eventi);
+
+    DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                   EventiControllo &eventi) override;
+    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
+    void ImpostaColore(Colore colore) override { colore_ = colore; }
+    void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
+    void Caricata() override {}
+    void Mostra() override { visibile_ = true; }
+    void PrimaAttivazione() override {}
+    void Chiudi() override { chiusa_ = true; }
+
+    // Chooses the menu command of that name, as the user does.
+    void Scegli(const std::string &nome);
+    // The control of that name ("Text1(3)"); the test fails where there is none.
+    ControlloRegistro &Controllo(const std::string &nome) const;
+    // The control with the focus, or nullptr.
+    ControlloRegistro *Fuoco() const { return fuoco_; }
+    void DaiFuoco(ControlloRegistro *controllo) { fuoco_ = controllo; }
+    // The focus moves on along the tab order from `da`, as a disabled or hidden control loses it.
+    void Avanti(const ControlloRegistro &da);
+    // Reports the window gone if it was closed: as the event loop does once a handler returns.
+    void Consegna();
+
+    struct Comando {
+        std::string nome, caption;
+    };
+    const std::vector<Comando> &Comandi() const { return comandi_; }
+    const std::vector<std::string> &NomiTab() const { return ordineTab_; }
+    std::optional<Colore> ColoreSfondo() const { return colore_; }
+    bool Visibile() const { return visibile_; }
+    bool Chiusa() const { return chiusa_; }
+
+    const DisegnoFinestra disegno;
+
+  private:
+    EventiFinestra &eventi_;
+    std::vector<std::unique_ptr<ControlloRegistro>> controlli_;
+    std::vector<std::string> ordineTab_;
+    std::vector<Comando> comandi_;
+    std::optional<Colore> colore_;
+    ControlloRegistro *fuoco_ = nullptr;
+    bool visibile_ = false;
+    bool chiusa_ = false;
+};

@@ -1,0 +1,25 @@
+#include "PiattaformaRegistro.h"
+
+#include "FinestraRegistro.h"
+
+std::unique_ptr<DriverFinestra> PiattaformaRegistro::CreaFinestra(const DisegnoFinestra &disegno,
+                                                                  EventiFinestra &eventi) {
+    return std::make_unique<FinestraRegistro>(disegno, eventi);
+}
+
+Messaggio::Risposta PiattaformaRegistro::MsgBox(DriverFinestra *, std::string_view testo,
+                                                Messaggio::Icona icona,
+                                                Messaggio::Pulsanti pulsanti,
+                                                std::string_view titolo) {
+    boxes.push_back({std::string(testo), std::string(titolo), icona, pulsanti});
+    if (risposte.empty())
+        return pulsanti == Messaggio::Pulsanti::SiNo ? Messaggio::Risposta::Si
+                                                     : Messaggio::Risposta::Ok;
+    const Messaggio::Risposta risposta = risposte.front();
+    risposte.pop_front();
+    return risposta;
+}
+
+void PiattaformaRegistro::ErroreFatale(std::string_view cosa) {
+    throw ErroreDisegno(std::string(cosa));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Piattaforma.h"
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A toolkit that only records, for the forms' tests: windows that remember what they are told,
+// message boxes answered from a script, and a programming error thrown as ErroreDisegno.
+class PiattaformaRegistro final : public Piattaforma {
+  public:
+    struct ErroreDisegno : std::logic_error {
+        using std::logic_error::logic_error;
+    };
+    struct Box {
+        std::string testo, titolo;
+        Messaggio::Icona icona;
+        Messaggio::Pulsanti pulsanti;
+    };
+
+    std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
+                                                 EventiFinestra &eventi) override;
+    // Records the box and answers with the next scripted answer; with none left, the first
+    // button (OK or Yes).
+    Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
+                               Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
+                               std::string_view titolo) override;
+    [[noreturn]] void ErroreFatale(std::string_view cosa) override;
+
+    // The one the recording Applicazione sets up.
+    static PiattaformaRegistro &Di();
+
+    std::vector<Box> boxes;
+    std::deque<Messaggio::Risposta> risposte;
+    // Applicazione::Fine was called.
+    bool fine = false;
+};
