@@ -39,9 +39,9 @@ void ControlloWin32::Registra() {
     RegistraClasse(ClasseLeggero, ProceduraLeggero, nullptr);
 }
 
-ControlloWin32::ControlloWin32(FinestraWin32 &f, const VoceDisegno &voce, ControlloWin32 *dentro,
+ControlloWin32::ControlloWin32(FinestraOspite &f, const VoceDisegno &voce, ControlloWin32 *dentro,
                                int id, EventiControllo &e)
-    : finestra(f), eventi(e), contenitore(dentro), tipo(voce.tipo),
+    : finestra(f), risorse(f.Risorse()), eventi(e), contenitore(dentro), tipo(voce.tipo),
       nome(NomeControllo(voce.nome, voce.indice)), left(voce.left), top(voce.top),
       width(voce.width), height(voce.height), carattere(voce.carattere), immagine(voce.immagine) {
     const wchar_t *classe = ClasseLeggero;
@@ -105,11 +105,11 @@ bool ControlloWin32::PrendeFuoco() const {
 }
 
 HWND ControlloWin32::Contenitore() const {
-    return contenitore ? contenitore->hwnd : finestra.hwnd;
+    return contenitore ? contenitore->hwnd : finestra.Hwnd();
 }
 
 void ControlloWin32::Disponi() {
-    const int dpi = static_cast<int>(finestra.dpi);
+    const int dpi = static_cast<int>(risorse.Dpi());
     const int x = Twips::Pixel(left, dpi), y = Twips::Pixel(top, dpi);
     int l = Twips::Pixel(width, dpi);
     const int a = Twips::Pixel(height, dpi);
@@ -117,14 +117,14 @@ void ControlloWin32::Disponi() {
         inizioLinea = {x, y};
         fineLinea = {x + l, y + a};
         // The window covers the line's box, widened by half the pen on every side.
-        const int mezzo = finestra.Scala(SpessoreLinea) / 2;
+        const int mezzo = risorse.Scala(SpessoreLinea) / 2;
         rettangolo = {
             std::min<LONG>(x, fineLinea.x) - mezzo, std::min<LONG>(y, fineLinea.y) - mezzo,
             std::max<LONG>(x, fineLinea.x) + mezzo + 1, std::max<LONG>(y, fineLinea.y) + mezzo + 1};
     } else {
         if (adatta) {
             HDC dc = GetDC(hwnd);
-            HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
+            HGDIOBJ prima = SelectObject(dc, risorse.Font(carattere));
             const std::wstring testo = TestoFinestra();
             SIZE misura{};
             GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
@@ -137,7 +137,7 @@ void ControlloWin32::Disponi() {
     SetWindowPos(hwnd, nullptr, rettangolo.left, rettangolo.top, rettangolo.right - rettangolo.left,
                  rettangolo.bottom - rettangolo.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (tipo == Tipo::Casella || tipo == Tipo::Pulsante)
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(finestra.Font(carattere)), FALSE);
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(risorse.Font(carattere)), FALSE);
 }
 
 std::wstring ControlloWin32::TestoFinestra() const {
@@ -158,7 +158,7 @@ void ControlloWin32::Disegna(HDC dc) {
     switch (tipo) {
     case Tipo::Etichetta: {
         // Transparent: the caption is drawn straight onto what lies below.
-        HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
+        HGDIOBJ prima = SelectObject(dc, risorse.Font(carattere));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         std::wstring testo = TestoFinestra();
@@ -171,14 +171,14 @@ void ControlloWin32::Disegna(HDC dc) {
     case Tipo::Immagine: {
         // Stretched to fill the box exactly.
         const int l = rettangolo.right - rettangolo.left, a = rettangolo.bottom - rettangolo.top;
-        Fondi(dc, finestra.Bitmap(*immagine, l, a, false), rettangolo.left, rettangolo.top, l, a);
+        Fondi(dc, risorse.Bitmap(*immagine, l, a, false), rettangolo.left, rettangolo.top, l, a);
         break;
     }
     case Tipo::Linea: {
         const LOGBRUSH pennello{BS_SOLID, GetSysColor(COLOR_WINDOWTEXT), 0};
         HPEN penna =
             ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,
-                         static_cast<DWORD>(finestra.Scala(SpessoreLinea)), &pennello, 0, nullptr);
+                         static_cast<DWORD>(risorse.Scala(SpessoreLinea)), &pennello, 0, nullptr);
         HGDIOBJ prima = SelectObject(dc, penna);
         MoveToEx(dc, inizioLinea.x, inizioLinea.y, nullptr);
         LineTo(dc, fineLinea.x, fineLinea.y);
@@ -204,25 +204,25 @@ void ControlloWin32::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
 
     // The picture at its own size above the caption, the two centred together on the face; a
     // picture larger than the face is cut by its edge.
-    const int spinta = premuto ? finestra.Scala(1) : 0;
+    const int spinta = premuto ? risorse.Scala(1) : 0;
     const std::wstring testo = TestoFinestra();
-    HGDIOBJ prima = SelectObject(dc, finestra.Font(carattere));
+    HGDIOBJ prima = SelectObject(dc, risorse.Font(carattere));
     SIZE misura{};
     if (!testo.empty())
         GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
     int lf = 0, af = 0;
     if (immagine) {
         const Figura &figura = Figura::Di(*immagine);
-        lf = finestra.Scala(figura.Larghezza());
-        af = finestra.Scala(figura.Altezza());
+        lf = risorse.Scala(figura.Larghezza());
+        af = risorse.Scala(figura.Altezza());
     }
-    const int spazio = immagine && !testo.empty() ? finestra.Scala(2) : 0;
+    const int spazio = immagine && !testo.empty() ? risorse.Scala(2) : 0;
     const int y = r.top + (r.bottom - r.top - af - spazio - misura.cy) / 2 + spinta;
-    const int bordo = GetSystemMetricsForDpi(SM_CXEDGE, finestra.dpi);
+    const int bordo = GetSystemMetricsForDpi(SM_CXEDGE, risorse.Dpi());
     const int salvato = SaveDC(dc);
     IntersectClipRect(dc, r.left + bordo, r.top + bordo, r.right - bordo, r.bottom - bordo);
     if (immagine)
-        Fondi(dc, finestra.Bitmap(*immagine, lf, af, spento),
+        Fondi(dc, risorse.Bitmap(*immagine, lf, af, spento),
               r.left + (r.right - r.left - lf) / 2 + spinta, y, lf, af);
     if (!testo.empty()) {
         SetBkMode(dc, TRANSPARENT);
@@ -237,7 +237,7 @@ void ControlloWin32::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
     DrawEdge(dc, &bordoEsterno, premuto ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     if ((voce.itemState & ODS_FOCUS) && !(voce.itemState & ODS_NOFOCUSRECT)) {
         RECT fuoco = r;
-        InflateRect(&fuoco, -finestra.Scala(4), -finestra.Scala(4));
+        InflateRect(&fuoco, -risorse.Scala(4), -risorse.Scala(4));
         DrawFocusRect(dc, &fuoco);
     }
 }

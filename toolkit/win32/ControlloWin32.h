@@ -2,7 +2,7 @@
 
 #include "Disegno.h"
 #include "DriverControllo.h"
-#include "FinestraWin32.h"
+#include "FinestraOspite.h"
 
 #include <windows.h>
 
@@ -25,7 +25,7 @@ struct ControlloWin32 final : DriverControllo {
 
     // Creates the control of the design row `voce` in `contenitore`, or in the window's client
     // area when that is nullptr; `id` is its child window id. Its events go to `eventi`.
-    ControlloWin32(FinestraWin32 &finestra, const VoceDisegno &voce, ControlloWin32 *contenitore,
+    ControlloWin32(FinestraOspite &finestra, const VoceDisegno &voce, ControlloWin32 *contenitore,
                    int id, EventiControllo &eventi);
     ~ControlloWin32() override;
     ControlloWin32(const ControlloWin32 &) = delete;
@@ -58,7 +58,8 @@ struct ControlloWin32 final : DriverControllo {
     // Drops the name from the window before it goes.
     void TogliNome();
 
-    FinestraWin32 &finestra;
+    FinestraOspite &finestra;
+    RisorseDpi &risorse;
     EventiControllo &eventi;
     ControlloWin32 *const contenitore;
     const Tipo tipo;

@@ -7,32 +7,12 @@
 #include "Unicode.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr DWORD Stile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 ATOM atomoClasse = 0;
-
-// Frees the fonts, pictures, icons and pointer a window made for one DPI, and forgets them.
-template <typename Font, typename Bitmap>
-void Libera(Font &font, Bitmap &bitmap, HICON &grande, HICON &piccola, HCURSOR &puntatore) {
-    for (auto &[chiave, f] : font)
-        DeleteObject(f);
-    font.clear();
-    for (auto &[chiave, b] : bitmap)
-        DeleteObject(b);
-    bitmap.clear();
-    if (grande)
-        DestroyIcon(grande);
-    if (piccola)
-        DestroyIcon(piccola);
-    if (puntatore)
-        DestroyCursor(puntatore);
-    grande = piccola = nullptr;
-    puntatore = nullptr;
-}
 
 } // namespace
 
@@ -61,15 +41,15 @@ std::vector<FinestraWin32 *> &FinestraWin32::Aperte() {
 }
 
 FinestraWin32::FinestraWin32(const DisegnoFinestra &disegnoFinestra, EventiFinestra &eventiFinestra)
-    : eventi(eventiFinestra), disegno(disegnoFinestra), colore(GetSysColor(COLOR_BTNFACE)) {
+    : eventi(eventiFinestra), disegno(disegnoFinestra), risorse(disegnoFinestra),
+      colore(GetSysColor(COLOR_BTNFACE)) {
     // An empty title, as designed; the size is set once the DPI is known.
     CreateWindowExW(0, Classe, L"", Stile, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!hwnd)
         ErroreFatale("cannot create a window");
     Aperte().push_back(this);
-    dpi = GetDpiForWindow(hwnd);
-    Disponi();
+    Disponi(GetDpiForWindow(hwnd));
 }
 
 FinestraWin32::~FinestraWin32() {
@@ -83,11 +63,6 @@ FinestraWin32::~FinestraWin32() {
         DestroyWindow(vecchia);
         std::erase(Aperte(), this);
     }
-    Rilascia();
-}
-
-void FinestraWin32::Rilascia() {
-    Libera(font_, bitmap_, iconaGrande_, iconaPiccola_, puntatore);
 }
 
 DriverControllo &FinestraWin32::CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
@@ -143,77 +118,20 @@ ControlloWin32 *FinestraWin32::DiFinestra(HWND h) const {
     return trovato == controlli.end() ? nullptr : trovato->get();
 }
 
-int FinestraWin32::Scala(int pixel96) const {
-    return MulDiv(pixel96, static_cast<int>(dpi), 96);
-}
-
-HFONT FinestraWin32::Font(const Carattere &carattere) {
-    // A control with no font of its own has the window's; one with no family, the desktop's.
-    const Carattere &scelto = carattere.famiglia ? carattere : disegno.carattere;
-    const double punti = scelto.punti;
-    std::wstring famiglia;
-    if (scelto.famiglia) {
-        famiglia = Unicode::Utf16(scelto.famiglia);
-    } else {
-        NONCLIENTMETRICSW metriche{};
-        metriche.cbSize = sizeof(metriche);
-        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metriche), &metriche, 0, dpi);
-        famiglia = metriche.lfMessageFont.lfFaceName;
-    }
-    const auto chiave = std::make_pair(famiglia, punti);
-    if (const auto trovato = font_.find(chiave); trovato != font_.end())
-        return trovato->second;
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(punti * dpi / 72.0));
-    lf.lfWeight = FW_BOLD;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    famiglia.copy(lf.lfFaceName, LF_FACESIZE - 1);
-    HFONT font = CreateFontIndirectW(&lf);
-    if (!font)
-        ErroreFatale("cannot make a font");
-    font_.emplace(chiave, font);
-    return font;
-}
-
-HBITMAP FinestraWin32::Bitmap(Immagine immagine, int l, int a, bool spenta) {
-    const auto chiave = std::make_tuple(immagine, l, a, spenta);
-    if (const auto trovato = bitmap_.find(chiave); trovato != bitmap_.end())
-        return trovato->second;
-    const Figura scalata = Figura::Di(immagine).Scalata(l, a);
-    HBITMAP bitmap = spenta ? scalata.Spenta().Bitmap() : scalata.Bitmap();
-    bitmap_.emplace(chiave, bitmap);
-    return bitmap;
-}
-
-void FinestraWin32::Disponi() {
+void FinestraWin32::Disponi(UINT dpi) {
     // Fonts and pictures of the old DPI go once the controls hold the new ones.
-    auto vecchiFont = std::move(font_);
-    auto vecchieBitmap = std::move(bitmap_);
-    font_.clear();
-    bitmap_.clear();
-    HICON vecchiaGrande = iconaGrande_, vecchiaPiccola = iconaPiccola_;
-    HCURSOR vecchioPuntatore = puntatore;
-
-    const Figura &figura = Figura::Di(disegno.icona);
-    const int grande = GetSystemMetricsForDpi(SM_CXICON, dpi);
-    const int piccola = GetSystemMetricsForDpi(SM_CXSMICON, dpi);
-    iconaGrande_ = figura.Scalata(grande, grande).Icona(false);
-    iconaPiccola_ = figura.Scalata(piccola, piccola).Icona(false);
-    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconaGrande_));
-    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(iconaPiccola_));
-    const Figura &freccia = Figura::Di(disegno.puntatore);
-    puntatore = freccia.Scalata(Scala(freccia.Larghezza()), Scala(freccia.Altezza())).Icona(true);
-
+    risorse.Cambia(dpi);
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(risorse.IconaGrande()));
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(risorse.IconaPiccola()));
     for (auto &controllo : controlli)
         controllo->Disponi();
     Dimensiona();
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-
-    Libera(vecchiFont, vecchieBitmap, vecchiaGrande, vecchiaPiccola, vecchioPuntatore);
+    risorse.LiberaVecchie();
 }
 
 void FinestraWin32::Dimensiona() {
+    const UINT dpi = risorse.Dpi();
     const int l = Twips::Pixel(disegno.larghezza, static_cast<int>(dpi));
     const int a = Twips::Pixel(disegno.altezza, static_cast<int>(dpi));
     RECT r{0, 0, l, a};
@@ -283,7 +201,7 @@ bool FinestraWin32::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARA
         // Over a button the pointer is the design's arrow.
         const ControlloWin32 *c = DiFinestra(reinterpret_cast<HWND>(w));
         if (c && c->tipo == Tipo::Pulsante && LOWORD(l) == HTCLIENT) {
-            SetCursor(puntatore);
+            SetCursor(risorse.Puntatore());
             esito = TRUE;
             return true;
         }
@@ -309,9 +227,9 @@ void FinestraWin32::Dipingi(HWND contenitore) {
     if (riquadro) {
         // The picture box's picture at its own size from the top-left corner, never stretched.
         const Figura &figura = Figura::Di(*riquadro->immagine);
-        const int l = Scala(figura.Larghezza()), a = Scala(figura.Altezza());
+        const int l = risorse.Scala(figura.Larghezza()), a = risorse.Scala(figura.Altezza());
         HDC sorgente = CreateCompatibleDC(dc);
-        HGDIOBJ prima = SelectObject(sorgente, Bitmap(*riquadro->immagine, l, a, false));
+        HGDIOBJ prima = SelectObject(sorgente, risorse.Bitmap(*riquadro->immagine, l, a, false));
         BitBlt(dc, 0, 0, l, a, sorgente, 0, 0, SRCCOPY);
         SelectObject(sorgente, prima);
         DeleteDC(sorgente);
@@ -368,11 +286,10 @@ LRESULT FinestraWin32::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {
         }
         break;
     case WM_DPICHANGED: {
-        dpi = HIWORD(w);
         const RECT &proposta = *reinterpret_cast<const RECT *>(l);
         SetWindowPos(hwnd, nullptr, proposta.left, proposta.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Disponi();
+        Disponi(HIWORD(w));
         return 0;
     }
     case WM_CLOSE:

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "DriverFinestra.h"
+#include "FinestraOspite.h"
+#include "RisorseDpi.h"
 
 #include <windows.h>
 
-#include <map>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <tuple>
 #include <vector>
 
 // A form's window over Win32: a top-level window of class "VelmoraFinestra" whose client area,
@@ -17,7 +15,7 @@
 // have no window surface of their own (labels, image boxes, lines). Once destroyed, it reports
 // so, and the toolkit deletes it.
 struct ControlloWin32;
-struct FinestraWin32 final : DriverFinestra {
+struct FinestraWin32 final : DriverFinestra, FinestraOspite {
     static constexpr const wchar_t *Classe = L"VelmoraFinestra";
     // Registers the window class; once, before the first window.
     static void Registra();
@@ -43,26 +41,20 @@ struct FinestraWin32 final : DriverFinestra {
 
     // The control whose window is `hwnd`, or nullptr.
     ControlloWin32 *DiFinestra(HWND hwnd) const;
-    // Lays the window out at its DPI: frame around the client area, fonts, pictures, controls.
-    void Disponi();
+    // Lays the window out at `dpi`: frame around the client area, fonts, pictures, controls.
+    void Disponi(UINT dpi);
     // Sizes the frame so that the client area below the menu bar is as designed.
     void Dimensiona();
-    // A font of the design at the window's DPI; no family means the window's own font.
-    HFONT Font(const Carattere &carattere);
-    // A picture at `larghezza` x `altezza` pixels, greyed for a disabled button if `spenta`.
-    HBITMAP Bitmap(Immagine immagine, int larghezza, int altezza, bool spenta);
-    // Pixels at the window's DPI for a length in pixels at 96 dots per inch.
-    int Scala(int pixel96) const;
-    // Tab and Shift+Tab from the control `da`: the focus goes to the next control in the tab
-    // order that can take it.
-    void Tab(HWND da, bool indietro);
-    // Messages every container (the window, a picture box) handles alike; false if not one.
-    bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l, LRESULT &esito);
+    HWND Hwnd() const override { return hwnd; }
+    RisorseDpi &Risorse() override { return risorse; }
+    void Tab(HWND da, bool indietro) override;
+    bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
+                              LRESULT &esito) override;
 
     EventiFinestra &eventi;
     const DisegnoFinestra disegno;
     HWND hwnd = nullptr;
-    UINT dpi = 96;
+    RisorseDpi risorse;
     COLORREF colore;
     std::vector<std::unique_ptr<ControlloWin32>> controlli; // in design order, bottom first
     std::vector<ControlloWin32 *> ordineTab;
@@ -72,17 +64,10 @@ struct FinestraWin32 final : DriverFinestra {
     HWND fuocoSalvato = nullptr;
     // Asked to close while a message box was open over it.
     bool chiusuraRinviata = false;
-    HCURSOR puntatore = nullptr;
 
   private:
     static LRESULT CALLBACK Procedura(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
     LRESULT Messaggio(UINT messaggio, WPARAM w, LPARAM l);
     // Paints a container into a bitmap, then onto the screen around its child windows.
     void Dipingi(HWND contenitore);
-    void Rilascia();
-
-    HICON iconaGrande_ = nullptr;
-    HICON iconaPiccola_ = nullptr;
-    std::map<std::pair<std::wstring, double>, HFONT> font_;
-    std::map<std::tuple<Immagine, int, int, bool>, HBITMAP> bitmap_;
 };

@@ -320,7 +320,7 @@ TEST_F(Win32Test, OverAButtonThePointerIsTheDesignsArrow) {
                                            reinterpret_cast<WPARAM>(finestra->Di(nome)),
                                            MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_EQ(fatto != 0, freccia) << nome;
-        EXPECT_EQ(GetCursor() == finestra->Win32().puntatore, freccia) << nome;
+        EXPECT_EQ(GetCursor() == finestra->Win32().risorse.Puntatore(), freccia) << nome;
     }
     delete finestra;
 }

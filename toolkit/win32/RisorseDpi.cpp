@@ -1,0 +1,88 @@
+#include "RisorseDpi.h"
+
+#include "Errore.h"
+#include "Figura.h"
+#include "Unicode.h"
+
+#include <cmath>
+#include <utility>
+
+RisorseDpi::~RisorseDpi() {
+    Libera(attuali_);
+    Libera(vecchie_);
+}
+
+void RisorseDpi::Libera(Insieme &insieme) {
+    for (auto &[chiave, font] : insieme.font)
+        DeleteObject(font);
+    for (auto &[chiave, bitmap] : insieme.bitmap)
+        DeleteObject(bitmap);
+    if (insieme.grande)
+        DestroyIcon(insieme.grande);
+    if (insieme.piccola)
+        DestroyIcon(insieme.piccola);
+    if (insieme.puntatore)
+        DestroyCursor(insieme.puntatore);
+    insieme = {};
+}
+
+void RisorseDpi::Cambia(UINT dpi) {
+    Libera(vecchie_);
+    vecchie_ = std::exchange(attuali_, {});
+    dpi_ = dpi;
+    const Figura &figura = Figura::Di(disegno_.icona);
+    const int grande = GetSystemMetricsForDpi(SM_CXICON, dpi_);
+    const int piccola = GetSystemMetricsForDpi(SM_CXSMICON, dpi_);
+    attuali_.grande = figura.Scalata(grande, grande).Icona(false);
+    attuali_.piccola = figura.Scalata(piccola, piccola).Icona(false);
+    const Figura &freccia = Figura::Di(disegno_.puntatore);
+    attuali_.puntatore =
+        freccia.Scalata(Scala(freccia.Larghezza()), Scala(freccia.Altezza())).Icona(true);
+}
+
+void RisorseDpi::LiberaVecchie() {
+    Libera(vecchie_);
+}
+
+int RisorseDpi::Scala(int pixel96) const {
+    return MulDiv(pixel96, static_cast<int>(dpi_), 96);
+}
+
+HFONT RisorseDpi::Font(const Carattere &carattere) {
+    // A control with no font of its own has the window's; one with no family, the desktop's.
+    const Carattere &scelto = carattere.famiglia ? carattere : disegno_.carattere;
+    const double punti = scelto.punti;
+    std::wstring famiglia;
+    if (scelto.famiglia) {
+        famiglia = Unicode::Utf16(scelto.famiglia);
+    } else {
+        NONCLIENTMETRICSW metriche{};
+        metriche.cbSize = sizeof(metriche);
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metriche), &metriche, 0, dpi_);
+        famiglia = metriche.lfMessageFont.lfFaceName;
+    }
+    const auto chiave = std::make_pair(famiglia, punti);
+    if (const auto trovato = attuali_.font.find(chiave); trovato != attuali_.font.end())
+        return trovato->second;
+    LOGFONTW lf{};
+    lf.lfHeight = -static_cast<LONG>(std::lround(punti * dpi_ / 72.0));
+    lf.lfWeight = FW_BOLD;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfQuality = DEFAULT_QUALITY;
+    famiglia.copy(lf.lfFaceName, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&lf);
+    if (!font)
+        ErroreFatale("cannot make a font");
+    attuali_.font.emplace(chiave, font);
+    return font;
+}
+
+HBITMAP RisorseDpi::Bitmap(Immagine immagine, int l, int a, bool spenta) {
+    const auto chiave = std::make_tuple(immagine, l, a, spenta);
+    if (const auto trovato = attuali_.bitmap.find(chiave); trovato != attuali_.bitmap.end())
+        return trovato->second;
+    const Figura scalata = Figura::Di(immagine).Scalata(l, a);
+    HBITMAP bitmap = spenta ? scalata.Spenta().Bitmap() : scalata.Bitmap();
+    attuali_.bitmap.emplace(chiave, bitmap);
+    return bitmap;
+}
