@@ -20,6 +20,8 @@ class Piattaforma {
     virtual Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
                                        Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
                                        std::string_view titolo) = 0;
+    // Ends the event loop at once; every window goes with it.
+    virtual void Fine() = 0;
     // Reports a programming error and ends the program, as the platform's own fatal errors do.
     [[noreturn]] virtual void ErroreFatale(std::string_view cosa) = 0;
 

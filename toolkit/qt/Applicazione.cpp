@@ -1,13 +1,11 @@
 #include "Applicazione.h"
 
 #include "DriverFinestra.h"
-#include "Gestore.h"
 #include "Lingua.h"
 #include "PiattaformaQt.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
@@ -49,11 +47,4 @@ int Applicazione::Esegui() {
 
 std::filesystem::path Applicazione::Cartella() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-}
-
-void Applicazione::Fine() {
-    Gestore::fermo = true;
-    for (QWidget *finestra : QApplication::topLevelWidgets())
-        finestra->hide();
-    QCoreApplication::exit(0);
 }

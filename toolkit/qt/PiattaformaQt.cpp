@@ -2,6 +2,7 @@
 
 #include "FinestraQt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
 
@@ -44,6 +45,12 @@ Messaggio::Risposta PiattaformaQt::MsgBox(DriverFinestra *padre, std::string_vie
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Risposta::Ok;
+}
+
+void PiattaformaQt::Fine() {
+    for (QWidget *finestra : QApplication::topLevelWidgets())
+        finestra->hide();
+    QCoreApplication::exit(0);
 }
 
 void PiattaformaQt::ErroreFatale(std::string_view cosa) {

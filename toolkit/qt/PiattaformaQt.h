@@ -10,5 +10,6 @@ class PiattaformaQt final : public Piattaforma {
     Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
                                Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
                                std::string_view titolo) override;
+    void Fine() override;
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;
 };

@@ -60,9 +60,3 @@ std::filesystem::path Applicazione::Cartella() {
     // The program file's folder; a drive's root keeps its separator ("C:\").
     return std::filesystem::path(percorso).parent_path();
 }
-
-void Applicazione::Fine() {
-    // No handler runs from here on; the event loop ends at once and destroys every window.
-    Gestore::fermo = true;
-    PostQuitMessage(0);
-}

@@ -53,6 +53,11 @@ Messaggio::Risposta PiattaformaWin32::MsgBox(DriverFinestra *padre, std::string_
     return risposta == IDYES ? Risposta::Si : risposta == IDNO ? Risposta::No : Risposta::Ok;
 }
 
+void PiattaformaWin32::Fine() {
+    // The event loop ends at once and destroys every window.
+    PostQuitMessage(0);
+}
+
 void PiattaformaWin32::ErroreFatale(std::string_view cosa) {
     ::ErroreFatale(cosa);
 }

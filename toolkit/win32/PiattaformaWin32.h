@@ -11,5 +11,6 @@ class PiattaformaWin32 final : public Piattaforma {
     Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
                                Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
                                std::string_view titolo) override;
+    void Fine() override;
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;
 };

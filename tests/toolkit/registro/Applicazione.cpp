@@ -1,10 +1,8 @@
 #include "Applicazione.h"
 
-#include "FinestraRegistro.h"
-#include "Gestore.h"
-#include "PiattaformaRegistro.h"
-
 #include "AccessoDriver.h"
+#include "FinestraRegistro.h"
+#include "PiattaformaRegistro.h"
 
 namespace {
 PiattaformaRegistro piattaforma;
@@ -23,8 +21,9 @@ Applicazione::~Applicazione() {
     Piattaforma::Imposta(nullptr);
 }
 
+// No event loop to run: the test gives the events itself. This does what the loop does once a
+// handler has returned: the windows closed meanwhile go.
 int Applicazione::Esegui() {
-    // What the event loop does once the running handler has returned: closed windows go.
     const std::vector<Finestra *> aperte = AccessoDriver::Aperte();
     for (Finestra *finestra : aperte)
         static_cast<FinestraRegistro &>(AccessoDriver::Di(*finestra)).Consegna();
@@ -33,9 +32,4 @@ int Applicazione::Esegui() {
 
 std::filesystem::path Applicazione::Cartella() {
     return "/velmora";
-}
-
-void Applicazione::Fine() {
-    Gestore::fermo = true;
-    piattaforma.fine = true;
 }

@@ -27,6 +27,7 @@ class PiattaformaRegistro final : public Piattaforma {
     Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
                                Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
                                std::string_view titolo) override;
+    void Fine() override { fine = true; }
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;
 
     // The one the recording Applicazione sets up.
