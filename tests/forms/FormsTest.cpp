@@ -3,6 +3,7 @@
 // build and, under Wine, in the Windows one.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
+#include "EstrazioniFinte.h"
 #include "FinestraRegistro.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,20 +36,10 @@ class FormsTest : public testing::Test {
     }
     void TearDown() override { EliminaFinestreAperte(); }
 
-    SorgenteCasuale Sorgente() {
-        return [this] {
-            ++fatte;
-            const float r = estrazioni.empty() ? 0.5f : estrazioni.front();
-            if (!estrazioni.empty())
-                estrazioni.pop_front();
-            return r;
-        };
-    }
-
     // A game window shown as the start window shows it: its size and colour entry from the draws.
     FormDentroFuori1 &GiocoAvviato(int totale, int voceColore = 1) {
-        estrazioni = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
-        auto *gioco = new FormDentroFuori1(Sorgente(), moduli);
+        estrazioni.coda = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
+        auto *gioco = new FormDentroFuori1(estrazioni.Sorgente(), moduli);
         gioco->Mostra();
         return *gioco;
     }
@@ -79,14 +69,13 @@ class FormsTest : public testing::Test {
     }
 
     Applicazione applicazione;
-    std::deque<float> estrazioni;
-    int fatte = 0;
+    EstrazioniFinte estrazioni;
     ServizioSuonoFinto suono;
-    ModuloColoriSuoni moduli{Sorgente(), suono, "/velmora"};
+    ModuloColoriSuoni moduli{estrazioni.Sorgente(), suono, "/velmora"};
 };
 
 TEST_F(FormsTest, TheGameWindowsDesignAndFirstActivation) {
-    auto *gioco = new FormDentroFuori1(Sorgente(), moduli);
+    auto *gioco = new FormDentroFuori1(estrazioni.Sorgente(), moduli);
     FinestraRegistro &w = Registro(*gioco);
     EXPECT_EQ(w.disegno.larghezza, 11970);
     EXPECT_EQ(w.disegno.altezza, 8655);
@@ -102,10 +91,10 @@ TEST_F(FormsTest, TheGameWindowsDesignAndFirstActivation) {
     EXPECT_EQ(w.NomiTab()[4], "Command2");
     EXPECT_EQ(w.NomiTab().back(), "Text4(9)");
 
-    estrazioni = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
+    estrazioni.coda = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
     gioco->Mostra();
     EXPECT_TRUE(w.Visibile());
-    EXPECT_EQ(fatte, 2);
+    EXPECT_EQ(estrazioni.fatte, 2);
     EXPECT_EQ(gioco->Modello().Totale(), 4);
     EXPECT_EQ(w.ColoreSfondo(), (Colore{0xFF, 0x00, 0x00}));
     EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), "0");
@@ -123,7 +112,7 @@ TEST_F(FormsTest, TheGameWindowsDesignAndFirstActivation) {
     EXPECT_FALSE(w.Controllo("BtFuori").Abilitato());
     // Shown again: no second load or activation, nothing drawn.
     gioco->Mostra();
-    EXPECT_EQ(fatte, 2);
+    EXPECT_EQ(estrazioni.fatte, 2);
 }
 
 // A whole round: right answers read off the lambs that show, one wrong answer on the way, the
@@ -171,7 +160,7 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
     // No open box is left to type into.
     EXPECT_TRUE(w.Fuoco() == nullptr || w.Fuoco()->voce.tipo != Tipo::Casella);
 
-    estrazioni = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
+    estrazioni.coda = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
     command2.Clicca();
     EXPECT_EQ(w.ColoreSfondo(), (Colore{0x00, 0x00, 0xFF}));
     EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " 16");
@@ -258,8 +247,8 @@ TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
 }
 
 TEST_F(FormsTest, TheStartWindowOpensTheGameAndGoes) {
-    estrazioni = {(9 - 0.5f) / 18.0f};
-    auto *avvio = new FormAvvio(Sorgente(), moduli);
+    estrazioni.coda = {(9 - 0.5f) / 18.0f};
+    auto *avvio = new FormAvvio(estrazioni.Sorgente(), moduli);
     FinestraRegistro &w = Registro(*avvio);
     EXPECT_EQ(w.disegno.larghezza, 9600);
     EXPECT_EQ(w.disegno.puntatore, Immagine::CursoreFreccia);
@@ -267,10 +256,10 @@ TEST_F(FormsTest, TheStartWindowOpensTheGameAndGoes) {
     EXPECT_EQ(w.Controllo("BottoneAvvio").ColoreFaccia(), (Colore{0xC0, 0xC0, 0xC0}));
     EXPECT_TRUE(w.Controllo("Label2(0)").Adattata());
     avvio->Mostra();
-    EXPECT_EQ(fatte, 1);
+    EXPECT_EQ(estrazioni.fatte, 1);
     EXPECT_EQ(w.ColoreSfondo(), (Colore{0x80, 0xFF, 0x80}));
 
-    estrazioni = {(6 - 1.5f) / 8.0f, 0.0f};
+    estrazioni.coda = {(6 - 1.5f) / 8.0f, 0.0f};
     w.Controllo("BottoneAvvio").Clicca();
     // The start window goes once the handler has returned, not before.
     ASSERT_EQ(AccessoDriver::Aperte().size(), 2u);

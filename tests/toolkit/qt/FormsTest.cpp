@@ -1,6 +1,7 @@
 #include "AccessoQt.h"
 #include "Applicazione.h"
 #include "CasellaTesto.h"
+#include "EstrazioniFinte.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
 #include "Gestore.h"
@@ -20,7 +21,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -65,8 +65,7 @@ void RispondiAlMessaggio(QMessageBox::StandardButton risposta, QString *testoVis
 class FormsTest : public QObject {
     Q_OBJECT
 
-    std::deque<float> estrazioni;
-    int fatte = 0;
+    EstrazioniFinte estrazioni;
     ServizioSuonoFinto suono;
 
     // The names of the cue files played so far, in order.
@@ -79,25 +78,15 @@ class FormsTest : public QObject {
     std::unique_ptr<ModuloColoriSuoni> moduli;
     FormDentroFuori1 *gioco = nullptr;
 
-    SorgenteCasuale Sorgente() {
-        return [this] {
-            ++fatte;
-            const float r = estrazioni.empty() ? 0.5f : estrazioni.front();
-            if (!estrazioni.empty())
-                estrazioni.pop_front();
-            return r;
-        };
-    }
-
     // A game window in its design state, not shown yet.
     FormDentroFuori1 *NuovoGioco() {
-        gioco = new FormDentroFuori1(Sorgente(), *moduli);
+        gioco = new FormDentroFuori1(estrazioni.Sorgente(), *moduli);
         return gioco;
     }
 
     // A game window shown by the start window: Totale and colour entry come from the draws.
     FormDentroFuori1 *GiocoAvviato(int totale, int voceColore = 1) {
-        estrazioni = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
+        estrazioni.coda = {(totale - 1.5f) / 8.0f, (voceColore - 0.5f) / 18.0f};
         NuovoGioco()->Mostra();
         [&] { QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*gioco))); }();
         return gioco;
@@ -137,10 +126,9 @@ class FormsTest : public QObject {
 
   private slots:
     void init() {
-        estrazioni.clear();
-        fatte = 0;
+        estrazioni = {};
         suono.suonati.clear();
-        moduli = std::make_unique<ModuloColoriSuoni>(Sorgente(), suono, "/velmora");
+        moduli = std::make_unique<ModuloColoriSuoni>(estrazioni.Sorgente(), suono, "/velmora");
     }
     void cleanup() {
         EliminaFinestreAperte();
@@ -321,10 +309,10 @@ class FormsTest : public QObject {
         QCOMPARE(Text(w, 4, 9)->text(), QString("Text1"));
         QVERIFY(Text(w, 4, 9)->isEnabled());
         QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(0, 255, 0));
-        estrazioni = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
+        estrazioni.coda = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
         w->Mostra();
         QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*w)));
-        QCOMPARE(fatte, 2);
+        QCOMPARE(estrazioni.fatte, 2);
         QCOMPARE(w->Modello().Totale(), 4);
         QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(255, 0, 0));
         QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString("0"));
@@ -347,7 +335,7 @@ class FormsTest : public QObject {
         QEvent attiva(QEvent::WindowActivate);
         QApplication::sendEvent(&FinestraDi(*w), &attiva);
         w->Mostra();
-        QCOMPARE(fatte, 2);
+        QCOMPARE(estrazioni.fatte, 2);
     }
 
     // A whole round played from the keyboard and the buttons, with right answers read off
@@ -405,7 +393,7 @@ class FormsTest : public QObject {
         QCOMPARE(Text(w, 4, 3)->text(), prima);
         QCOMPARE(Cues().size(), 17);
         // The next round: new size and colour, counts and the yes face kept.
-        estrazioni = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
+        estrazioni.coda = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
         QTest::mouseClick(command2, Qt::LeftButton);
         QCOMPARE(w->Modello().Totale(), 7);
         QCOMPARE(Area(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -482,7 +470,7 @@ class FormsTest : public QObject {
         Cifra(2);
         Cifra(5);
         QWidget *fuoco = QApplication::focusWidget();
-        const int drawsPrima = fatte;
+        const int drawsPrima = estrazioni.fatte;
         const auto comando = [w](const char *nome) {
             return FinestraDi(*w).menuBar()->findChild<QAction *>(nome)
                        ? FinestraDi(*w).menuBar()->findChild<QAction *>(nome)
@@ -497,7 +485,7 @@ class FormsTest : public QObject {
         RispondiAlMessaggio(QMessageBox::No, &visto);
         comando("mnuEsci")->trigger();
         QCOMPARE(visto, QString("Vuoi uscire dal programma?|Velmora|No"));
-        QCOMPARE(fatte, drawsPrima);
+        QCOMPARE(estrazioni.fatte, drawsPrima);
         QCOMPARE(Widget<QLabel>(w, "EtichettaEsatti")->text(), QString(" 1"));
         QCOMPARE(Widget<QLabel>(w, "EtichettaErrati")->text(), QString(" 1"));
         QCOMPARE(FinestraDi(*w).focusWidget(), fuoco);
@@ -562,8 +550,8 @@ class FormsTest : public QObject {
     }
 
     void finestraDiAvvio() {
-        estrazioni = {(9 - 0.5f) / 18.0f};
-        auto *avvio = new FormAvvio(Sorgente(), *moduli);
+        estrazioni.coda = {(9 - 0.5f) / 18.0f};
+        auto *avvio = new FormAvvio(estrazioni.Sorgente(), *moduli);
         const QPointer<QMainWindow> finestraAvvio = &FinestraDi(*avvio);
         QCOMPARE(Area(avvio)->size(), QSize(640, 430));
         auto *bottone = Widget<QToolButton>(avvio, "BottoneAvvio");
@@ -578,10 +566,10 @@ class FormsTest : public QObject {
         QCOMPARE(titolo->font().pointSizeF(), 48.0);
         QVERIFY2(titolo->width() >= titolo->sizeHint().width(), "the whole name shows");
         avvio->Mostra();
-        QCOMPARE(fatte, 1);
+        QCOMPARE(estrazioni.fatte, 1);
         QCOMPARE(Area(avvio)->palette().color(QPalette::Window), QColor(128, 255, 128));
         QCOMPARE(FinestraDi(*avvio).windowTitle().trimmed(), QString());
-        estrazioni = {(6 - 1.5f) / 8.0f, 0.0f};
+        estrazioni.coda = {(6 - 1.5f) / 8.0f, 0.0f};
         QTest::mouseClick(bottone, Qt::LeftButton);
         QTRY_VERIFY(finestraAvvio.isNull());
         FormDentroFuori1 *nuovo = FormDi<FormDentroFuori1>();
@@ -593,7 +581,7 @@ class FormsTest : public QObject {
     }
 
     void chiudereLAvvioNonApreIlGioco() {
-        auto *avvio = new FormAvvio(Sorgente(), *moduli);
+        auto *avvio = new FormAvvio(estrazioni.Sorgente(), *moduli);
         const QPointer<QMainWindow> finestraAvvio = &FinestraDi(*avvio);
         avvio->Mostra();
         QCOMPARE(FinoAllaFine([&] { FinestraDi(*avvio).close(); }), 0);
