@@ -525,6 +525,24 @@ class Giocatore:
     def messaggi(self):
         return self.finestre(Atspi.Role.ALERT) + self.finestre(Atspi.Role.DIALOG)
 
+    def messaggio_attivo(self):
+        """The nodes of the message box that is the active window, or None."""
+        for box in self.messaggi():
+            if stati(box).contains(Atspi.StateType.ACTIVE):
+                return list(discendenti(box))
+        return None
+
+    def luoghi(self):
+        """The game window, its menu bar and its menu commands by name, as screen rectangles
+        (x, y, width, height), for clicks sent anywhere in them."""
+        def rettangolo(nodo):
+            e = nodo.get_extents(Atspi.CoordType.SCREEN)
+            return e.x, e.y, e.width, e.height
+        barra = next(n for n in self.nodi if n.get_role() == Atspi.Role.MENU_BAR)
+        comandi = {n.get_name().strip(): rettangolo(n) for n in self.nodi
+                   if n.get_role() == Atspi.Role.MENU_ITEM}
+        return rettangolo(self.finestra), rettangolo(barra), comandi
+
     def messaggio(self, testo_atteso):
         """Waits for the message box that shows `testo_atteso` to be the active window, so that
         a key pressed next reaches it; returns its nodes."""

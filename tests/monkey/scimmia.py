@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Lets a monkey loose on Velmora's game window, inside the desktop banco.py set up.
+"""Lets a monkey loose on Velmora's game window, inside the desktop banco.py set up: the Linux
+build read over the accessibility bus, or given the probe (--sonda) the Windows build under Wine
+read through it (tests/wine/banco.py --copione runs it there).
 
 Ten thousand random real X events from a seeded generator (VELMORA_MONKEY_SEED, else a fresh
 seed, printed either way): keys with and without modifiers, clicks anywhere in the window, the
@@ -17,9 +19,11 @@ import sys
 import time
 import traceback
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from partita import (Atspi, Fallimento, Giocatore, attendi, discendenti,  # noqa: E402
-                     opzioni_giocatore, stati)
+QUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(QUI, "..", "e2e"))
+sys.path.insert(0, os.path.join(QUI, "..", "wine"))
+from giocatore import GiocatoreWine  # noqa: E402
+from partita import Atspi, Fallimento, Giocatore, attendi, opzioni_giocatore  # noqa: E402
 
 EVENTI = 10000
 LOTTO = 100
@@ -68,20 +72,11 @@ class Scimmia:
         self.caso = random.Random(seme)
         self.lotto = []
         self.risposte = {"OK": 0, "No": 0}
-        e = giocatore.finestra.get_extents(Atspi.CoordType.SCREEN)
-        self.finestra = (e.x, e.y, e.width, e.height)
-        barra = next(n for n in giocatore.nodi if n.get_role() == Atspi.Role.MENU_BAR)
-        b = barra.get_extents(Atspi.CoordType.SCREEN)
-        self.barra = (b.x, b.y, b.width, b.height)
+        self.finestra, self.barra, comandi = giocatore.luoghi()
         # The menu commands that open a message box, as screen rectangles.
-        self.con_messaggio = []
-        for n in giocatore.nodi:
-            if n.get_role() == Atspi.Role.MENU_ITEM and n.get_name().strip() in (
-                    "Esci", "Informazioni"):
-                m = n.get_extents(Atspi.CoordType.SCREEN)
-                self.con_messaggio.append((m.x, m.y, m.width, m.height))
+        self.con_messaggio = [comandi[nome] for nome in ("Esci", "Informazioni") if nome in comandi]
         if len(self.con_messaggio) != 2:
-            raise Fallimento("the menu bar shows no 'Esci' and 'Informazioni'")
+            raise Fallimento(f"the menu bar shows no 'Esci' and 'Informazioni': {sorted(comandi)}")
 
     def evento(self):
         """One random event as xdotool arguments, and whether it may open a message box."""
@@ -124,14 +119,9 @@ class Scimmia:
         g = self.giocatore
         if atteso:
             attendi("a message box after a click on its menu command", g.messaggi)
-        while True:
-            aperti = g.messaggi()
-            if not aperti:
-                return
+        while g.messaggi():
             # A key pressed before the box is the active window would reach the game instead.
-            attendi("the message box to be the active window",
-                    lambda: stati(aperti[0]).contains(Atspi.StateType.ACTIVE))
-            nodi = list(discendenti(aperti[0]))
+            nodi = attendi("the message box to be the active window", g.messaggio_attivo)
             if any(DOMANDA in n.get_name() for n in nodi):
                 g.clic(g.nodo(nodi, "No", Atspi.Role.PUSH_BUTTON))
                 self.risposte["No"] += 1
@@ -186,10 +176,13 @@ class Scimmia:
 
 
 def main():
-    opzioni = opzioni_giocatore()
+    opzioni = opzioni_giocatore(("--sonda", {}), ("--dpi", {"type": int, "default": 96}))
     seme = int(os.environ.get("VELMORA_MONKEY_SEED") or random.SystemRandom().randrange(2**32))
     print(f"monkey seed {seme} (set VELMORA_MONKEY_SEED={seme} to replay it)", flush=True)
-    giocatore = Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
+    # Given the probe, the program is the Windows build, run under Wine.
+    giocatore = GiocatoreWine(opzioni.programma, opzioni.sonda, opzioni.schermate,
+                              opzioni.cartella, opzioni.dpi) if opzioni.sonda else \
+        Giocatore(opzioni.programma, opzioni.schermate, opzioni.cartella)
     scimmia = None
     try:
         giocatore.avvio()

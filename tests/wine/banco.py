@@ -5,11 +5,12 @@ Unpacks the program beside its sounds into a folder of its own, as a user unpack
 given no sounds, plays it where it lies in the prefix, as the installer put it there), sets
 Wine's DPI in the prefix VELMORA_WINEPREFIX names (created first if need be; never the caller's
 WINEPREFIX), brings up the desktop the
-variant describes and runs giocatore.py there. The wine server is stopped before the desktop
+variant describes and runs giocatore.py there (or another player taking its options, as the
+monkey, tests/monkey/scimmia.py). The wine server is stopped before the desktop
 goes, so the next run starts a session of its own on its own display.
 
     banco.py --programma velmora.exe [--suoni DIR] --sonda sonda.exe --schermate DIR
-             --variante con-wm|senza-wm|dpi200
+             --variante con-wm|senza-wm|dpi200 [--copione player.py --durata SECONDS]
 """
 
 import argparse
@@ -34,7 +35,6 @@ VARIANTI = {
     "senza-wm": {"wm": False, "dpi": 96, "schermo": "1024x768x24"},
     "dpi200": {"wm": True, "dpi": 192, "schermo": "2048x1536x24"},
 }
-DURATA_MASSIMA = 540.0
 
 
 def wine(*comando, env=None, check=True):
@@ -61,6 +61,10 @@ def main():
         argomenti.add_argument(opzione, required=True)
     argomenti.add_argument("--suoni")
     argomenti.add_argument("--variante", required=True, choices=sorted(VARIANTI))
+    argomenti.add_argument("--copione", default=os.path.join(QUI, "giocatore.py"))
+    # Only a hung play runs this long: it must end within the test's own timeout, so that the
+    # desktop is still stopped.
+    argomenti.add_argument("--durata", type=float, default=540.0)
     opzioni = argomenti.parse_args()
     variante = VARIANTI[opzioni.variante]
     prefisso = os.environ.get("VELMORA_WINEPREFIX") or os.path.join(
@@ -86,10 +90,10 @@ def main():
             with Scrivania(wm=variante["wm"], schermo=variante["schermo"]) as scrivania:
                 try:
                     esito = scrivania.esegui(
-                        [sys.executable, os.path.join(QUI, "giocatore.py"),
+                        [sys.executable, opzioni.copione,
                          "--programma", programma, "--sonda", opzioni.sonda,
                          "--schermate", schermate, "--cartella", scrivania.casa,
-                         "--dpi", str(variante["dpi"])], DURATA_MASSIMA)
+                         "--dpi", str(variante["dpi"])], opzioni.durata)
                 finally:
                     wine("wineserver", "--kill", env=scrivania.env, check=False)
                     wine("wineserver", "--wait", env=scrivania.env)

@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import partita  # noqa: E402
 from partita import ATTESA, COLONNE, Atspi, Fallimento, ImageGrab, attendi  # noqa: E402
+from PIL import ImageChops  # noqa: E402
 
 R = Atspi.Role
 
@@ -210,8 +211,53 @@ class GiocatoreWine(partita.Giocatore):
         subprocess.run(["xdotool", "mousemove", str((inizio + fine) // 2), str(y - self.dpi // 16),
                         "click", "1"], check=True)
 
+    def luoghi(self):
+        """The client area with the menu bar above it, the bar, and the menu commands by name, as
+        screen rectangles (x, y, width, height). Where a command's edges lie is not in its
+        text's place, so the bar itself shows them: F10 selects the first command and each
+        Right the next, and a selected command is filled to its edges. Escape then leaves the
+        bar."""
+        sinistra, alto, destra, basso = self.finestra["cliente"]
+        # A band above the client area holding the bar: the window manager's title bar above it
+        # does not change meanwhile.
+        banda = (sinistra, alto - self.dpi // 3, destra, alto)
+
+        def barra():
+            return ImageGrab.grab(bbox=banda, xdisplay=os.environ["DISPLAY"])
+        prima = barra()
+        letture = [None]
+
+        def stabile(accetta):
+            """Whether what differs from the bar as it was, the same in two reads in a row (a
+            command is selected in more than one drawing), is what `accetta` takes."""
+            letture.append(ImageChops.difference(prima, barra()).getbbox())
+            return letture[-1] == letture[-2] and accetta(letture[-1])
+        comandi = {}
+        for nome in MENU:
+            precedente = letture[-1]
+            self.tasto("Right" if comandi else "F10")
+            attendi(f"the menu command {nome!r} to be selected",
+                    lambda: stabile(lambda r: r is not None and r != precedente))
+            x0, y0, x1, y1 = letture[-1]
+            comandi[nome] = (sinistra + x0, banda[1] + y0, x1 - x0, y1 - y0)
+        self.tasto("Escape")
+        attendi("the menu bar to show no command selected", lambda: stabile(lambda r: r is None))
+        righe = {(y, h) for _, y, _, h in comandi.values()}
+        if len(righe) != 1 or sorted(comandi.values()) != [comandi[nome] for nome in MENU]:
+            raise Fallimento(f"the menu commands are not side by side in one row: {comandi}")
+        y_barra = min(y for _, y, _, _ in comandi.values())
+        return ((sinistra, y_barra, destra - sinistra, basso - y_barra),
+                (sinistra, y_barra, destra - sinistra, alto - y_barra), comandi)
+
     def messaggi(self):
         return [f for f in self.finestre_wine() if f["classe"] == "#32770"]
+
+    def messaggio_attivo(self):
+        """The nodes of the message box that is the active window, or None."""
+        for box in self.messaggi():
+            if box["attiva"]:
+                return self.nodi_di(box)
+        return None
 
     def messaggio(self, testo_atteso):
         def cerca():
