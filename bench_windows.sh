@@ -8,7 +8,7 @@
 cd "$(dirname "$0")"
 source bench/comune.sh
 
-zip=$(tools/windows.sh build-bench-win | tail -n 1)
+zip=$(tools/windows.sh build-bench-win | grep "\.zip$")
 cmake -S . -B build-bench-win -DVELMORA_BENCH=ON >/dev/null
 cmake --build build-bench-win -j"$(nproc)" --target finestra_nuda_win32 >/dev/null
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
