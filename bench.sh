@@ -102,17 +102,6 @@ play() {
 }
 hwm() { awk '/VmHWM/ {printf "%.2f\n", $2/1024}' "/proc/$1/status"; }
 rss() { awk '/VmRSS/ {printf "%.2f\n", $2/1024}' "/proc/$1/status"; }
-# The program's visible window of the given width, once it is there.
-window_of() {
-    local w
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-            xwininfo -id "$w" | grep -q "Width: $2\$" && { echo "$w"; return; }
-        done
-        sleep 0.05
-    done
-    return 1
-}
 memoria() {
     local s=$1
     for i in $(seq "$RUNS"); do

@@ -16,3 +16,15 @@ median() { stats | awk '{print $2}'; }
 row() { printf '%-44s %10s %10s %10s   %s\n' "$@"; }
 # The median of file a over that of file b, to two decimals.
 ratio() { awk -v a="$(median <"$1")" -v b="$(median <"$2")" 'BEGIN {printf "%.2f", a/b}'; }
+
+# The program's visible window of the given width, once it is there.
+window_of() {
+    local w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+            xwininfo -id "$w" | grep -q "Width: $2\$" && { echo "$w"; return; }
+        done
+        sleep 0.05
+    done
+    return 1
+}

@@ -4,12 +4,15 @@ BtFuori, BtDentro and Command2 at their design places. Before each step it waits
 picture of the window, that the step can be taken (its box open, its button enabled), so no key
 or click reaches a control still closed, however slowly the program answers.
 
-usage: giri.py PID WINDOW ROUNDS [ROUND...]
-Prints "round resident-MiB" once each listed round (1 and ROUNDS by default) has been played
-and the next one is on screen."""
+usage: giri.py [--registro LOG] PID WINDOW ROUNDS [ROUND...]
+Prints "round resident-MiB private-resident-MiB" once each listed round (1 and ROUNDS by default)
+has been played and the next one is on screen; given the log the program writes as it works
+(Wine's trace), first waits for the program to rest, its log no longer growing, and adds the
+log's size in bytes."""
+import argparse
 import ctypes
+import os
 import subprocess
-import sys
 import time
 
 TWIPS = 15
@@ -20,6 +23,7 @@ BT_FUORI = (480, 5880, 1095, 975)
 BT_DENTRO = (2280, 5880, 1095, 975)
 COMMAND2 = (3960, 5880, 1935, 975)
 LIMITE_S = 60
+LETTURE_S = 0.1
 
 
 def px(twips):
@@ -32,6 +36,24 @@ def rss_mib(pid):
             if riga.startswith("VmRSS:"):
                 return int(riga.split()[1]) / 1024
     raise RuntimeError("no VmRSS")
+
+
+def privata_mib(pid):
+    """The resident pages the process holds alone."""
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        return sum(int(riga.split()[1]) for riga in f
+                   if riga.startswith(("Private_Clean:", "Private_Dirty:"))) / 1024
+
+
+def a_riposo(registro):
+    """The log's size once it has not grown for LETTURE_S: a program at rest between two
+    blinks of the text cursor, with no drawing under way."""
+    dimensione = os.path.getsize(registro)
+    while True:
+        time.sleep(LETTURE_S)
+        if os.path.getsize(registro) == dimensione:
+            return dimensione
+        dimensione = os.path.getsize(registro)
 
 
 class _XImage(ctypes.Structure):
@@ -96,6 +118,13 @@ class Finestra:
         x, y = self.casella(colonna, riga)
         return self.pixel(x + 5, y + 5) == (255, 255, 255)
 
+    def cursore(self, colonna, riga):
+        """An empty box that has the keyboard shows its text cursor, dark on the white, half
+        the time: it blinks."""
+        x, y = self.casella(colonna, riga)
+        interno = self.schermo.rettangolo(x + 3, self.menu + y + 3, px(615) - 6, px(500) - 6)
+        return any(max(p) < 40 for fila in interno for p in fila)
+
     def righe(self):
         """Rows of boxes shown, read on one picture of the first column's left edge: a hidden box
         leaves the background's colour in its place."""
@@ -119,15 +148,19 @@ class Finestra:
             time.sleep(0.002)
 
     def nuovo_giro(self):
-        """Waits for a round's start, Text1 row 0 open, on two pictures in a row that agree on
-        the rows shown (a repaint may reach the screen in parts), and returns its lambs."""
+        """Waits for a round's start and returns its lambs. The first box shows its text cursor
+        once it has the keyboard, which under Wine comes a while after the window shows the box
+        open (a key typed earlier is lost); the rows are read on two pictures in a row that
+        agree, LETTURE_S apart: a repaint reaches the screen in parts, under Wine over some
+        milliseconds, and a window just mapped shows the new round's rows after its box."""
+        self.attendi(lambda: self.aperta(0, 0) and self.cursore(0, 0))
         precedente = None
         while True:
-            self.attendi(lambda: self.aperta(0, 0))
             righe = self.righe()
             if righe == precedente:
                 return righe - 1
             precedente = righe
+            time.sleep(LETTURE_S)
 
     def xdotool(self, *comando):
         subprocess.run(["xdotool", *comando], check=True)
@@ -160,15 +193,23 @@ class Finestra:
 
 
 def main():
-    pid, win, giri = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    da_leggere = {int(g) for g in sys.argv[4:]} or {1, giri}
-    finestra = Finestra(win)
+    argomenti = argparse.ArgumentParser()
+    argomenti.add_argument("--registro")
+    argomenti.add_argument("pid")
+    argomenti.add_argument("win")
+    argomenti.add_argument("giri", type=int)
+    argomenti.add_argument("letture", type=int, nargs="*")
+    opzioni = argomenti.parse_args()
+    pid, giri = opzioni.pid, opzioni.giri
+    da_leggere = set(opzioni.letture) or {1, giri}
+    finestra = Finestra(opzioni.win)
     totale = finestra.nuovo_giro()
     for giro in range(1, giri + 1):
         finestra.gioca(totale)
         totale = finestra.nuovo_giro()
         if giro in da_leggere:
-            print(giro, f"{rss_mib(pid):.2f}", flush=True)
+            registro = [a_riposo(opzioni.registro)] if opzioni.registro else []
+            print(giro, f"{rss_mib(pid):.2f}", f"{privata_mib(pid):.2f}", *registro, flush=True)
 
 
 main()
