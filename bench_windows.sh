@@ -4,7 +4,9 @@
 # (bench/FinestraNudaWin32.cpp) under the same Wine in the same run, each figure's min, median
 # and max over VELMORA_BENCH_RUNS runs (10 by default), alternating the two; and the zip's size.
 # Both run in one throwaway prefix whose wine server and services are up before the first run,
-# as Windows' own are on a user's machine. Own Xvfb, no window manager. Not a test.
+# as Windows' own are on a user's machine. Then a long session: VELMORA_BENCH_GIRI whole rounds
+# (300 by default) played with X input, the program's GDI objects by kind and its memory after
+# the first round and after the last. Own Xvfb, no window manager. Not a test.
 cd "$(dirname "$0")"
 source bench/comune.sh
 
@@ -53,3 +55,26 @@ row "start to first frame: bare Win32 window" $(stats <"$work/f_frame") ms
 ratio=$(ratio "$work/v_frame" "$work/f_frame")
 row "first frame, velmora.exe / bare window" "" "$ratio" "" "x (goal <= 1.25)"
 row "$(basename "$zip")" "" "$(stat -c %s "$zip")" "" bytes
+
+# Long session: bench/giri.py plays the rounds right with X input only, as bench.sh does on
+# Linux. Wine 8 has no GetGuiResources: the program runs with Wine's GDI trace, and
+# bench/oggetti_gdi.py counts the objects it holds, by kind, from the allocations and frees
+# logged up to each reading (the log of the programs' errors, where no other run wrote any),
+# taken with the program at rest. Memory from /proc of the program's process, which is Wine's.
+GIRI=${VELMORA_BENCH_GIRI:-300}
+WINEDEBUG=trace+gdi launch "$work/velmora" ./velmora.exe
+xdotool mousemove --window "$win" 288 264 click 1
+game=$(window_of "$pid" 798)
+/usr/bin/python3 bench/giri.py --registro "$work/programs.log" "$pid" "$game" "$GIRI" >"$work/giri"
+stop
+read -r _ rss1 priv1 fine1 < <(sed -n 1p "$work/giri")
+read -r _ rssn privn finen < <(sed -n 2p "$work/giri")
+echo
+echo "Long session: $GIRI rounds"
+row "figure" "round 1" "round $GIRI" "growth" "goal"
+cresce() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%+g", b - a}'; }
+row "working set (VmRSS), MiB" "$rss1" "$rssn" "$(cresce "$rss1" "$rssn")" "<= +2"
+row "private resident pages, MiB" "$priv1" "$privn" "$(cresce "$priv1" "$privn")" "<= +2"
+/usr/bin/python3 bench/oggetti_gdi.py "$work/programs.log" "$fine1" "$finen" | while read -r tipo a b; do
+    row "GDI objects: $tipo" "$a" "$b" "$(cresce "$a" "$b")" "+0"
+done
