@@ -2,7 +2,7 @@
 # Measures Velmora against the floor of its toolkit - a bare Qt Widgets window built in the same
 # tree - on this machine, under three sound set-ups, with no window manager, and prints one
 # table: each figure's min, median and max over VELMORA_BENCH_RUNS runs (10 by default).
-# Not a test: figures depend on the machine; the README keeps this machine's.
+# Not a test: figures depend on the machine; docs/benchmarks.md keeps this machine's.
 cd "$(dirname "$0")"
 source bench/comune.sh
 KEYS=${VELMORA_BENCH_KEYS:-10000}
