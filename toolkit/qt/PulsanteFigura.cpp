@@ -23,4 +23,12 @@ void PulsanteFigura::paintEvent(QPaintEvent *) {
                                          isEnabled() ? QIcon::Normal : QIcon::Disabled);
     pittore.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, iconSize(), faccia),
                        pixmap);
+    // The picture hides the style's focus frame: it goes on top, where the style puts a tool
+    // button's and by its rule (Fusion shows it once the keyboard has moved the focus).
+    if (opzione.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect fuoco;
+        fuoco.QStyleOption::operator=(opzione);
+        fuoco.rect = rect().adjusted(3, 3, -3, -3);
+        pittore.drawPrimitive(QStyle::PE_FrameFocusRect, fuoco);
+    }
 }

@@ -15,6 +15,7 @@ class Riquadro : public QFrame {
     QWidget *Interno() const { return interno_; }
 
   protected:
+    void paintEvent(QPaintEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
 
   private:

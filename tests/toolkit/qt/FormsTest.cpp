@@ -295,6 +295,63 @@ class FormsTest : public QObject {
         QVERIFY2(trovato, "the face does not show the picture unscaled and centred");
     }
 
+    void ilFuocoSiVede_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("da");
+        QTest::addColumn<bool>("indietro");
+        QTest::addColumn<int>("rientro");
+        // The control, the one before or after it in the tab order, and how far in from its
+        // edge the focus shows: the style's focus frame on a button, the border of the box.
+        QTest::newRow("BtFuori") << QString("BtFuori") << QString("Picture1") << false << 3;
+        QTest::newRow("BtDentro") << QString("BtDentro") << QString("Command2") << true << 3;
+        QTest::newRow("Command2") << QString("Command2") << QString("Picture1") << true << 3;
+        QTest::newRow("Picture1") << QString("Picture1") << QString("Command2") << false << 0;
+        QTest::newRow("BottoneAvvio")
+            << QString("BottoneAvvio") << QString("BottoneAvvio") << false << 3;
+    }
+    // A control reached by Tab shows the focus all round, over its picture too; before the
+    // keyboard moves the focus it shows nothing, as the style has it (the start button already
+    // holds the focus then).
+    void ilFuocoSiVede() {
+        QFETCH(QString, nome);
+        QFETCH(QString, da);
+        QFETCH(bool, indietro);
+        QFETCH(int, rientro);
+        Finestra *w = nullptr;
+        if (nome == "BottoneAvvio") {
+            w = new FormAvvio(estrazioni.Sorgente(), *moduli);
+            w->Mostra();
+            QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*w)));
+        } else {
+            w = GiocoAvviato(4);
+            for (const char *pulsante : {"BtFuori", "BtDentro", "Command2"})
+                w->Trova(pulsante).Abilita(true);
+        }
+        QWidget *controllo = Widget<QWidget>(w, qPrintable(nome));
+        QWidget *partenza = Widget<QWidget>(w, qPrintable(da));
+        partenza->setFocus();
+        const QImage prima = controllo->grab().toImage();
+        QTest::keyClick(partenza, indietro ? Qt::Key_Backtab : Qt::Key_Tab,
+                        indietro ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(controllo->hasFocus());
+        const QImage dopo = controllo->grab().toImage();
+        // The ring of pixels `rientro` in from the edge, all round.
+        const QRect anello = dopo.rect().adjusted(rientro, rientro, -rientro - 1, -rientro - 1);
+        int cambiati = 0, tutti = 0;
+        for (int x = anello.left(); x <= anello.right(); ++x)
+            for (int y : {anello.top(), anello.bottom()}) {
+                cambiati += dopo.pixel(x, y) != prima.pixel(x, y);
+                ++tutti;
+            }
+        for (int y = anello.top() + 1; y < anello.bottom(); ++y)
+            for (int x : {anello.left(), anello.right()}) {
+                cambiati += dopo.pixel(x, y) != prima.pixel(x, y);
+                ++tutti;
+            }
+        QVERIFY2(cambiati * 10 >= tutti * 9,
+                 qPrintable(QString("%1 of %2 pixels changed").arg(cambiati).arg(tutti)));
+    }
+
     void ilMenuContestualeParlaItaliano() {
         FormDentroFuori1 *w = NuovoGioco();
         std::unique_ptr<QMenu> menu(Text(w, 1, 0)->createStandardContextMenu());
