@@ -30,6 +30,8 @@ VELMORA_PACCHETTI_PROVE=(
     binutils-mingw-w64-i686 desktop-file-utils appstream python3-pil
     dpkg-dev file lintian debootstrap
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64 unzip
+    # Wine's own fonts: Debian's Wine leaves a test prefix's Fonts folder empty
+    fonts-wine
     # the Windows installer, made and read back
     msitools wixl
 )
