@@ -313,6 +313,9 @@ LRESULT CALLBACK ControlloWin32::ProceduraRiquadro(HWND h, UINT messaggio, WPARA
     // A click takes the focus, as on a button.
     if (messaggio == WM_LBUTTONDOWN)
         SetFocus(h);
+    // Its focus frame comes and goes with the focus and with the window's focus cues.
+    if (messaggio == WM_SETFOCUS || messaggio == WM_KILLFOCUS || messaggio == WM_UPDATEUISTATE)
+        InvalidateRect(h, nullptr, FALSE);
     return DefWindowProcW(h, messaggio, w, l);
 }
 

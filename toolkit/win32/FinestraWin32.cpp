@@ -160,6 +160,8 @@ void FinestraWin32::Tab(HWND da, bool indietro) {
         ControlloWin32 *c =
             ordineTab[static_cast<std::size_t>((i + (indietro ? -k : k) + n * 2) % n)];
         if (c->PrendeFuoco() && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) {
+            // As the dialog manager does: once the keyboard moves the focus, it shows.
+            SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             SetFocus(c->hwnd);
             // As the dialog manager does: a box reached by Tab has its text selected.
             if (c->tipo == Tipo::Casella)
@@ -175,10 +177,24 @@ bool FinestraWin32::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARA
     case WM_ERASEBKGND:
         esito = 1; // all painted in WM_PAINT, with no flicker
         return true;
-    case WM_PAINT:
-        Dipingi(contenitore);
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC schermo = BeginPaint(contenitore, &ps);
+        Dipingi(contenitore, schermo, ps.rcPaint);
+        EndPaint(contenitore, &ps);
         esito = 0;
         return true;
+    }
+    case WM_PRINTCLIENT: { // into the caller's device context, as PrintWindow asks
+        RECT area;
+        GetClientRect(contenitore, &area);
+        const HDC dc = reinterpret_cast<HDC>(w);
+        const int salvato = SaveDC(dc);
+        Dipingi(contenitore, dc, area);
+        RestoreDC(dc, salvato);
+        esito = 0;
+        return true;
+    }
     case WM_COMMAND:
         // An owner-drawn button reports the second click of a double click on its own.
         if (l && (HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED)) {
@@ -211,9 +227,7 @@ bool FinestraWin32::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARA
     return false;
 }
 
-void FinestraWin32::Dipingi(HWND contenitore) {
-    PAINTSTRUCT ps;
-    HDC schermo = BeginPaint(contenitore, &ps);
+void FinestraWin32::Dipingi(HWND contenitore, HDC schermo, const RECT &daDipingere) {
     RECT area;
     GetClientRect(contenitore, &area);
     HDC dc = CreateCompatibleDC(schermo);
@@ -243,12 +257,19 @@ void FinestraWin32::Dipingi(HWND contenitore) {
             ExcludeClipRect(schermo, c->rettangolo.left, c->rettangolo.top, c->rettangolo.right,
                             c->rettangolo.bottom);
     }
-    BitBlt(schermo, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    // The picture box with the focus: a focus frame round its picture, unless the window hides
+    // focus frames until the keyboard is used.
+    if (riquadro && GetFocus() == contenitore &&
+        !(SendMessageW(contenitore, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        RECT fuoco = area;
+        InflateRect(&fuoco, -risorse.Scala(2), -risorse.Scala(2));
+        DrawFocusRect(dc, &fuoco);
+    }
+    BitBlt(schermo, daDipingere.left, daDipingere.top, daDipingere.right - daDipingere.left,
+           daDipingere.bottom - daDipingere.top, dc, daDipingere.left, daDipingere.top, SRCCOPY);
     SelectObject(dc, vecchia);
     DeleteObject(tela);
     DeleteDC(dc);
-    EndPaint(contenitore, &ps);
 }
 
 LRESULT CALLBACK FinestraWin32::Procedura(HWND h, UINT messaggio, WPARAM w, LPARAM l) {

@@ -68,6 +68,7 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
   private:
     static LRESULT CALLBACK Procedura(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
     LRESULT Messaggio(UINT messaggio, WPARAM w, LPARAM l);
-    // Paints a container into a bitmap, then onto the screen around its child windows.
-    void Dipingi(HWND contenitore);
+    // Paints a container into a bitmap, then its part `daDipingere` into `schermo` around its
+    // child windows.
+    void Dipingi(HWND contenitore, HDC schermo, const RECT &daDipingere);
 };

@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,51 @@ std::uint32_t PixelDi(HBITMAP bitmap, int x, int y) {
     GetObjectW(bitmap, sizeof(b), &b);
     return static_cast<const std::uint32_t *>(b.bmBits)[y * b.bmWidth + x];
 }
+
+// A window's client area as it paints it into a bitmap of ours (WM_PRINTCLIENT).
+struct Stampa {
+    explicit Stampa(HWND h) {
+        RECT area{};
+        GetClientRect(h, &area);
+        larghezza = area.right;
+        altezza = area.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = larghezza;
+        info.bmiHeader.biHeight = -altezza; // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void *bit = nullptr;
+        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ prima = SelectObject(dc, bitmap);
+        SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        GdiFlush();
+        const auto *inizio = static_cast<const std::uint32_t *>(bit);
+        pixel.assign(inizio, inizio + larghezza * altezza);
+        SelectObject(dc, prima);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+
+    // Of the ring of pixels `rientro` in from the edge, the tenths that differ from `prima`.
+    int DecimiCambiati(const Stampa &prima, int rientro) const {
+        int cambiati = 0, tutti = 0;
+        for (int y = rientro; y < altezza - rientro; ++y)
+            for (int x = rientro; x < larghezza - rientro; ++x)
+                if (x == rientro || y == rientro || x == larghezza - rientro - 1 ||
+                    y == altezza - rientro - 1) {
+                    const auto i = static_cast<std::size_t>(y * larghezza + x);
+                    cambiati += pixel[i] != prima.pixel[i];
+                    ++tutti;
+                }
+        return cambiati * 10 / tutti;
+    }
+
+    int larghezza, altezza;
+    std::vector<std::uint32_t> pixel;
+};
 
 // A small window in the forms' way: a label, three boxes, a picture button, a picture box with
 // a lamb, and a menu whose one command runs `comando`.
@@ -222,6 +268,55 @@ TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
         tasti[VK_SHIFT] = 0;
         SetKeyboardState(tasti);
         EXPECT_EQ(arrivo, atteso);
+    }
+}
+
+// The window procedure a case put under its own, and the UI state changes it saw asked for.
+WNDPROC proceduraFinestra = nullptr;
+std::vector<WPARAM> cambiStatoUI;
+
+LRESULT CALLBACK Registra(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    if (messaggio == WM_CHANGEUISTATE)
+        cambiStatoUI.push_back(w);
+    return CallWindowProcW(proceduraFinestra, h, messaggio, w, l);
+}
+
+TEST_F(Win32Test, TabShowsTheFocusFrameOnAButtonAndOnThePictureBox) {
+    struct Caso {
+        const char *nome;
+        const char *da; // the control before it in the tab order
+        int indiceDa;
+        int rientro; // where its focus frame lies, in from the edge
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"BtFuori", "Text1", 1, 4},
+             {"Picture1", "BtFuori", -1, 2},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        auto *finestra = new Prova;
+        finestra->Mostra();
+        proceduraFinestra = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            finestra->Hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Registra)));
+        cambiStatoUI.clear();
+        const HWND controllo = finestra->Di(caso.nome);
+        SetFocus(finestra->Di("Text1", 0));
+        const Stampa senza(controllo);
+        SetFocus(finestra->Di(caso.da, caso.indiceDa));
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        std::optional<Stampa> dopo;
+        finestra->comando = [&] {
+            EXPECT_EQ(GetFocus(), controllo);
+            dopo.emplace(controllo);
+        };
+        finestra->Comando();
+        Esegui();
+        ASSERT_TRUE(dopo);
+        // A dotted frame: every other pixel of its ring, nothing inside it.
+        EXPECT_GE(dopo->DecimiCambiati(senza, caso.rientro), 4);
+        EXPECT_EQ(dopo->DecimiCambiati(senza, caso.rientro + 1), 0);
+        // Wine keeps no focus cues state and always shows them; Windows hides them in a window
+        // opened by a click until the window is asked to show them, as Tab asks here.
+        EXPECT_EQ(cambiStatoUI, (std::vector<WPARAM>{MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)}));
     }
 }
 
