@@ -285,12 +285,16 @@ LRESULT CALLBACK ControlloWin32::ProceduraCasella(HWND h, UINT messaggio, WPARAM
         // Before the edit control sees the key, and so before its character is entered.
         c->eventi.TastoGiu(Tasto{codice});
         break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP: {
+    case WM_KEYUP: {
         const LRESULT esito = CallWindowProcW(originale, h, messaggio, w, l);
         c->eventi.TastoSu(Tasto{codice});
         return esito;
     }
+    case WM_SYSKEYUP:
+        // Before the edit control sees it: for F10 or Alt the system enters the menu bar's
+        // modal loop there, which would hold the key-up until the menu closed.
+        c->eventi.TastoSu(Tasto{codice});
+        break;
     case WM_CHAR:
         // Tab moves the focus (the event loop sees to it) and enters no character.
         if (w == L'\t')

@@ -236,6 +236,30 @@ TEST_F(Win32Test, KeysReachTheBoxDownBeforeTheCharacterUpAfterAHeldKeyGivesOneUp
               (std::vector<std::string>{"giu 1 55 [Text1]", "giu 1 55 [7]", "su 1 55 [7]"}));
 }
 
+TEST_F(Win32Test, F10InABoxIsReportedBeforeTheMenuBarTakesTheKeys) {
+    auto *finestra = new Prova;
+    finestra->Mostra();
+    Controllo box = finestra->Trova("Text1", 0);
+    box.DaiFuoco();
+    std::vector<std::string> eventi;
+    box.AlTastoGiu([&](std::int16_t, Tasto tasto) {
+        eventi.push_back("giu " + std::to_string(tasto.codice));
+    });
+    box.AlTastoSu(
+        [&](std::int16_t, Tasto tasto) { eventi.push_back("su " + std::to_string(tasto.codice)); });
+    finestra->comando = [&eventi] { eventi.push_back("comando"); };
+    // F10 pressed and released, then a command queued behind it and Esc: the key-up is reported
+    // before anything queued after it; the menu mode F10 then puts the window in takes the Esc.
+    const HWND h = finestra->Di("Text1", 0);
+    PostMessageW(h, WM_SYSKEYDOWN, VK_F10, 1);
+    PostMessageW(h, WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(1 | 3u << 30));
+    finestra->Comando();
+    PostMessageW(h, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(h, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(1 | 3u << 30));
+    Esegui();
+    EXPECT_EQ(eventi, (std::vector<std::string>{"giu 121", "su 121", "comando", "su 27"}));
+}
+
 TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
     struct Caso {
         const char *da;
