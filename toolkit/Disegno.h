@@ -9,13 +9,14 @@
 enum class Tipo { Etichetta, Casella, Pulsante, Immagine, Riquadro, Linea };
 
 // A bold font: family and size in points. A control's font with no family is its window's; the
-// window's with no family is the desktop's sans serif.
+// window's with no family is the toolkit's own face (the desktop's sans serif with Qt, the
+// forms' MS Sans Serif on Windows).
 struct Carattere {
     const char *famiglia;
     double punti;
 };
 
-// The forms' window font: the desktop's sans serif, bold, 8.25 points.
+// The forms' window font: the toolkit's own face, bold, 8.25 points.
 constexpr Carattere CarattereFinestra{nullptr, 8.25};
 
 // The design's lines are this many pixels wide at 96 dots per inch.

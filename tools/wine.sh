@@ -27,6 +27,12 @@ velmora_prepara() {
         wineserver --wait 9>&-
         touch "$WINEPREFIX/.velmora-pronto"
     fi
+    # Windows keeps its fonts in the Fonts folder, the forms' MS Sans Serif among them; Debian's
+    # Wine leaves the prefix's empty and finds its own fonts (fonts-wine) nowhere else.
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    if [ -f /usr/share/wine/fonts/sserife.fon ] && [ ! -e "$fonts/sserife.fon" ]; then
+        ln -sf /usr/share/wine/fonts/* "$fonts/"
+    fi
     # Status 2: a server is up already, and so are the services it started with.
     if wineserver --persistent </dev/null >/dev/null 2>&1 9>&-; then
         wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-

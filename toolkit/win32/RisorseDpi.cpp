@@ -49,18 +49,13 @@ int RisorseDpi::Scala(int pixel96) const {
 }
 
 HFONT RisorseDpi::Font(const Carattere &carattere) {
-    // A control with no font of its own has the window's; one with no family, the desktop's.
+    // A control with no font of its own has the window's; one with no family, the forms' MS Sans
+    // Serif. The desktop's dialog face is wider, and would push the second word of each column
+    // header under its line.
     const Carattere &scelto = carattere.famiglia ? carattere : disegno_.carattere;
     const double punti = scelto.punti;
-    std::wstring famiglia;
-    if (scelto.famiglia) {
-        famiglia = Unicode::Utf16(scelto.famiglia);
-    } else {
-        NONCLIENTMETRICSW metriche{};
-        metriche.cbSize = sizeof(metriche);
-        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metriche), &metriche, 0, dpi_);
-        famiglia = metriche.lfMessageFont.lfFaceName;
-    }
+    const std::wstring famiglia =
+        scelto.famiglia ? Unicode::Utf16(scelto.famiglia) : std::wstring(L"MS Sans Serif");
     const auto chiave = std::make_pair(famiglia, punti);
     if (const auto trovato = attuali_.font.find(chiave); trovato != attuali_.font.end())
         return trovato->second;

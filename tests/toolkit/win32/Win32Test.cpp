@@ -7,8 +7,11 @@
 #include "Figura.h"
 #include "Finestra.h"
 #include "FinestraWin32.h"
+#include "FormDentroFuori1.h"
 #include "Gestore.h"
 #include "Messaggio.h"
+#include "ModuloColoriSuoni.h"
+#include "ServizioSuonoFinto.h"
 #include "Twips.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +198,53 @@ TEST_F(Win32Test, ClientAreaAndControlsComeFromTwipsBelowTheMenuBar) {
     // The lamb lies in the picture box, placed from its inner area.
     EXPECT_EQ(GetParent(finestra->Di("Image1", 0)), finestra->Di("Picture1"));
     delete finestra;
+}
+
+// Each "DENTRO  FUORI" header of the game window is split by its column line, which runs
+// through the blanks between the words: drawn alone, the header leaves the line's pixels and
+// one more on either side blank, and has text on both sides.
+TEST_F(Win32Test, TheColumnHeadersTextStaysClearOfItsLine) {
+    ServizioSuonoFinto suono;
+    ModuloColoriSuoni moduli([] { return 0.5f; }, suono, "C:\\velmora");
+    auto *gioco = new FormDentroFuori1([] { return 0.5f; }, moduli);
+    const auto win32 = [&](const char *nome, int indice) -> ControlloWin32 & {
+        return static_cast<ControlloWin32 &>(AccessoDriver::Di(gioco->Trova(nome, indice)));
+    };
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        ControlloWin32 &intestazione = win32("Label3", i);
+        const RECT linea = win32("Line1", i).rettangolo;
+        const RECT r = intestazione.rettangolo;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(info.bmiHeader), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void *bit = nullptr;
+        HBITMAP tela = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ prima = SelectObject(dc, tela);
+        PatBlt(dc, 0, 0, r.right, r.bottom, WHITENESS);
+        intestazione.Disegna(dc);
+        GdiFlush();
+        int sinistra = 0, sotto = 0, destra = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                if ((PixelDi(tela, x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    continue;
+                if (x < linea.left - 1)
+                    ++sinistra;
+                else if (x > linea.right)
+                    ++destra;
+                else
+                    ++sotto;
+            }
+        EXPECT_GT(sinistra, 0);
+        EXPECT_GT(destra, 0);
+        EXPECT_EQ(sotto, 0) << "text pixels within a pixel of the line at x " << linea.left
+                            << " to " << linea.right - 1;
+        SelectObject(dc, prima);
+        DeleteDC(dc);
+        DeleteObject(tela);
+    }
+    delete gioco;
 }
 
 TEST_F(Win32Test, EveryControlCarriesItsNameForOtherProcesses) {
