@@ -218,7 +218,7 @@ void ControlloWin32::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
     }
     const int spazio = immagine && !testo.empty() ? risorse.Scala(2) : 0;
     const int y = r.top + (r.bottom - r.top - af - spazio - misura.cy) / 2 + spinta;
-    const int bordo = GetSystemMetricsForDpi(SM_CXEDGE, risorse.Dpi());
+    const int bordo = risorse.Metrica(SM_CXEDGE);
     const int salvato = SaveDC(dc);
     IntersectClipRect(dc, r.left + bordo, r.top + bordo, r.right - bordo, r.bottom - bordo);
     if (immagine)

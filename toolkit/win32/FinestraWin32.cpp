@@ -49,7 +49,7 @@ FinestraWin32::FinestraWin32(const DisegnoFinestra &disegnoFinestra, EventiFines
     if (!hwnd)
         ErroreFatale("cannot create a window");
     Aperte().push_back(this);
-    Disponi(GetDpiForWindow(hwnd));
+    Disponi(RisorseDpi::DellaFinestra(hwnd));
 }
 
 FinestraWin32::~FinestraWin32() {
@@ -135,7 +135,7 @@ void FinestraWin32::Dimensiona() {
     const int l = Twips::Pixel(disegno.larghezza, static_cast<int>(dpi));
     const int a = Twips::Pixel(disegno.altezza, static_cast<int>(dpi));
     RECT r{0, 0, l, a};
-    AdjustWindowRectExForDpi(&r, Stile, menu != nullptr, 0, dpi);
+    risorse.AdattaRettangolo(r, Stile, menu != nullptr);
     SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar that wraps onto a second line is taller than the frame allowed for.

@@ -1,11 +1,51 @@
 #include "RisorseDpi.h"
 
+#include "DllDiSistema.h"
 #include "Errore.h"
 #include "Figura.h"
 #include "Unicode.h"
 
 #include <cmath>
 #include <utility>
+
+namespace {
+
+const DllDiSistema &User32() {
+    static const DllDiSistema user32(L"user32.dll");
+    return user32;
+}
+
+UINT DpiDelSistema() {
+    HDC schermo = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(schermo, LOGPIXELSY);
+    ReleaseDC(nullptr, schermo);
+    return static_cast<UINT>(dpi);
+}
+
+} // namespace
+
+UINT RisorseDpi::DellaFinestra(HWND hwnd) {
+    static auto *const funzione = User32().Funzione<UINT WINAPI(HWND)>("GetDpiForWindow");
+    return funzione ? funzione(hwnd) : DpiDelSistema();
+}
+
+int RisorseDpi::Metrica(int indice) const {
+    static auto *const funzione =
+        User32().Funzione<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+    if (funzione)
+        return funzione(indice, dpi_);
+    return MulDiv(GetSystemMetrics(indice), static_cast<int>(dpi_),
+                  static_cast<int>(DpiDelSistema()));
+}
+
+void RisorseDpi::AdattaRettangolo(RECT &rettangolo, DWORD stile, bool menu) const {
+    static auto *const funzione = User32().Funzione<BOOL WINAPI(RECT *, DWORD, BOOL, DWORD, UINT)>(
+        "AdjustWindowRectExForDpi");
+    if (funzione)
+        funzione(&rettangolo, stile, menu, 0, dpi_);
+    else // the frame at the system's DPI, the only one the system has
+        AdjustWindowRectEx(&rettangolo, stile, menu, 0);
+}
 
 RisorseDpi::~RisorseDpi() {
     Libera(attuali_);
@@ -31,8 +71,8 @@ void RisorseDpi::Cambia(UINT dpi) {
     vecchie_ = std::exchange(attuali_, {});
     dpi_ = dpi;
     const Figura &figura = Figura::Di(disegno_.icona);
-    const int grande = GetSystemMetricsForDpi(SM_CXICON, dpi_);
-    const int piccola = GetSystemMetricsForDpi(SM_CXSMICON, dpi_);
+    const int grande = Metrica(SM_CXICON);
+    const int piccola = Metrica(SM_CXSMICON);
     attuali_.grande = figura.Scalata(grande, grande).Icona(false);
     attuali_.piccola = figura.Scalata(piccola, piccola).Icona(false);
     const Figura &freccia = Figura::Di(disegno_.puntatore);

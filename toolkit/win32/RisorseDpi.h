@@ -22,7 +22,16 @@ class RisorseDpi {
     void Cambia(UINT dpi);
     void LiberaVecchie();
 
+    // The DPI of `hwnd` where Windows 10 and later keep one per window, the system's before
+    // that: the per-window functions are looked up at run time, so the program still starts on
+    // Windows 7 and 8.1, laid out at the system's DPI.
+    static UINT DellaFinestra(HWND hwnd);
+
     UINT Dpi() const { return dpi_; }
+    // GetSystemMetrics at the window's DPI.
+    int Metrica(int indice) const;
+    // AdjustWindowRectEx at the window's DPI: the frame around a client area `rettangolo`.
+    void AdattaRettangolo(RECT &rettangolo, DWORD stile, bool menu) const;
     // Pixels at the window's DPI for a length in pixels at 96 dots per inch.
     int Scala(int pixel96) const;
     // A font of the design; no family means the window's own font.

@@ -11,6 +11,7 @@
 #include "Gestore.h"
 #include "Messaggio.h"
 #include "ModuloColoriSuoni.h"
+#include "RisorseDpi.h"
 #include "ServizioSuonoFinto.h"
 #include "Twips.h"
 
@@ -184,7 +185,7 @@ TEST_F(Win32Test, AStretchedLambKeepsItsGreenCornersAndADisabledPictureIsGrey) {
 
 TEST_F(Win32Test, ClientAreaAndControlsComeFromTwipsBelowTheMenuBar) {
     auto *finestra = new Prova;
-    const int dpi = static_cast<int>(GetDpiForWindow(finestra->Hwnd()));
+    const int dpi = static_cast<int>(RisorseDpi::DellaFinestra(finestra->Hwnd()));
     RECT area{};
     GetClientRect(finestra->Hwnd(), &area);
     EXPECT_EQ(area.right, Twips::Pixel(4500, dpi));
