@@ -1,6 +1,6 @@
 #!/bin/bash
 # Reads the Windows program file on the build machine and checks what a Windows user relies on:
-# it imports only DLLs that Windows itself ships (the C++ runtime is linked in) and only
+# it imports at load time only Windows' known DLLs (the C++ runtime is linked in) and only
 # functions Windows 7 has, it is a GUI program (no console window), and it carries its icon,
 # version information and the manifest that makes it per-monitor DPI aware and lists Windows 7
 # to 11. CXX is MinGW's compiler, whose headers tell the functions of each Windows version.
@@ -17,14 +17,16 @@ sbaglia() {
 
 intestazioni=$("$objdump" -p "$exe") || { echo "FAIL: $objdump cannot read $exe" >&2; exit 1; }
 
-# DLLs that come with every Windows 10 and later, in lower case.
-di_windows=" kernel32.dll user32.dll gdi32.dll ole32.dll oleaut32.dll winmm.dll msvcrt.dll"
-di_windows+=" advapi32.dll shell32.dll comctl32.dll comdlg32.dll windowscodecs.dll msimg32.dll"
-di_windows+=" shcore.dll uxtheme.dll ws2_32.dll "
+# Known DLLs of every Windows from 7 to 11, in lower case: the loader takes them from the system
+# folder alone. Any other DLL imported at load time is looked for in the program's folder first,
+# where one lying beside the unzipped program (in Downloads, say) would run as the child's
+# account: those are loaded at run time from the system folder (DllDiSistema).
+note=" kernel32.dll user32.dll gdi32.dll msvcrt.dll ole32.dll oleaut32.dll advapi32.dll"
+note+=" shell32.dll comdlg32.dll shlwapi.dll imm32.dll ws2_32.dll "
 importate=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$intestazioni" | tr 'A-Z' 'a-z')
 grep -qx kernel32.dll <<<"$importate" || sbaglia "no import of KERNEL32.dll found: is this a Windows program?"
 for dll in $importate; do
-    [[ $di_windows == *" $dll "* ]] || sbaglia "imports $dll, which Windows does not ship"
+    [[ $note == *" $dll "* ]] || sbaglia "imports $dll at load time, which is not a known DLL"
 done
 
 # MinGW's headers declare each function only from the Windows version that brought it: every
