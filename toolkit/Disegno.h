@@ -46,6 +46,18 @@ struct VoceDisegno {
     const char *nomeAccessibile; // UTF-8; "%1" stands for the element's row, counted from 1
 };
 
+// A control's name for screen readers: its row's accessible name, each "%1" in it the element's
+// row counted from 1, as a listener counts the rows down the grid; else its caption.
+inline std::string NomeAccessibile(const VoceDisegno &voce) {
+    if (!voce.nomeAccessibile)
+        return voce.caption;
+    std::string nome = voce.nomeAccessibile;
+    const std::string riga = std::to_string(voce.indice + 1);
+    for (auto i = nome.find("%1"); i != std::string::npos; i = nome.find("%1", i + riga.size()))
+        nome.replace(i, 2, riga);
+    return nome;
+}
+
 // A control's name as the window knows it: "Text1(3)" for element 3 of Text1, "BtFuori" for a
 // single one; the names `Finestra::Costruisci`'s tab order lists.
 inline std::string NomeControllo(const char *nome, int indice = -1) {

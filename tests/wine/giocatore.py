@@ -3,7 +3,9 @@
 script, the same checks, real keys and clicks from xdotool on the X server. What it sees comes
 from the probe (sonda.exe), a Win32 program run in the same Wine, which reads the game's windows
 with the Windows API: each control's name (a property the toolkit gives every window), text,
-enabled, visible and focused flags and place on the screen.
+enabled, visible and focused flags and place on the screen; and, once for each window, the name
+and role every control gives a screen reader through MSAA, which must be those the Linux build
+gives over AT-SPI.
 
     giocatore.py --programma velmora.exe --sonda sonda.exe --schermate DIR --cartella DIR
                  [--dpi 96|192]
@@ -37,7 +39,11 @@ NOMI = {
     "Image2": ("pecora fuori", R.IMAGE),
     "EtichettaEsatti": ("Esatti", R.LABEL),
     "EtichettaErrati": ("Errati", R.LABEL),
+    "Picture1": ("recinto", R.IMAGE),
 }
+# The MSAA roles of the AT-SPI ones above, and of a window.
+RUOLI_MSAA = {R.PUSH_BUTTON: 43, R.IMAGE: 40, R.LABEL: 41, R.TEXT: 42}
+RUOLO_FINESTRA = 9
 # The game window's menu bar, left to right.
 MENU = ("Azzera conteggio", "Informazioni", "Esci")
 # The control that tells each form's window.
@@ -79,6 +85,17 @@ def nodo_di(figlio):
     return None
 
 
+def nome_atteso(figlio):
+    """The name and MSAA role of the Linux build's name and role for a control, or None for one
+    it leaves unnamed (a line)."""
+    nodo = nodo_di(figlio)
+    if nodo:
+        return nodo.nome, RUOLI_MSAA[nodo.ruolo]
+    if figlio["classe"] == "VelmoraLeggero" and figlio["testo"]:  # a label reads as its caption
+        return figlio["testo"], RUOLI_MSAA[R.LABEL]
+    return None
+
+
 class GiocatoreWine(partita.Giocatore):
     # A held key's repeats are counted on the accessibility bus, where Wine shows nothing.
     SBAGLIATE = (False,)
@@ -102,9 +119,10 @@ class GiocatoreWine(partita.Giocatore):
 
     # --- looking -------------------------------------------------------------------------
 
-    def finestre_wine(self):
-        """Every shown top-level window of the program, as the probe reads it now."""
-        self.sonda.stdin.write("\n")
+    def finestre_wine(self, msaa=False):
+        """Every shown top-level window of the program, as the probe reads it now; with `msaa`,
+        with what each window gives a screen reader."""
+        self.sonda.stdin.write("msaa\n" if msaa else "\n")
         self.sonda.stdin.flush()
         riga = self.sonda.stdout.readline()
         if not riga:
@@ -144,6 +162,30 @@ class GiocatoreWine(partita.Giocatore):
             raise Fallimento("the counters 'EtichettaEsatti' and 'EtichettaErrati' are missing")
         return schermo
 
+    def controlla_nomi(self, finestra):
+        """The window is named "Velmora" and each of its controls has, through MSAA, the name and
+        role the Linux build gives it over AT-SPI."""
+        letta = next((f for f in self.finestre_wine(msaa=True) if f["hwnd"] == finestra["hwnd"]),
+                     None)
+        if letta is None:
+            raise Fallimento("the window went while its names were read")
+        diversi = []
+        if letta["msaa"] != {"nome": "Velmora", "ruolo": RUOLO_FINESTRA}:
+            diversi.append(f"the window: {letta['msaa']}")
+        nominati = 0
+        for figlio in letta["figli"]:
+            atteso = nome_atteso(figlio)
+            if atteso is None:
+                continue
+            nominati += 1
+            letto = figlio["msaa"] or {}
+            if (letto.get("nome"), letto.get("ruolo")) != atteso:
+                diversi.append(f"{figlio['nome']}: {letto} instead of {atteso}")
+        if diversi:
+            raise Fallimento("through MSAA, not the Linux build's names and roles: " +
+                             "; ".join(diversi))
+        print(f"MSAA: the window and its {nominati} named controls as on Linux")
+
     def colore(self, immagine, frame, angolo):
         sinistra, _, destra, basso = frame["cliente"]
         x = sinistra + 6 if angolo == "sinistra" else destra - 6
@@ -173,6 +215,7 @@ class GiocatoreWine(partita.Giocatore):
         immagine, sfondo = self.schermata_dipinta("avvio", frame, "sinistra")
         self.ritaglio(immagine, frame, "avvio")
         print(f"start window: background {sfondo}")
+        self.controlla_nomi(frame)
         self.clic(self.nodo(self.nodi_di(frame), "Avvio", R.PUSH_BUTTON))
 
     def gioco(self):
@@ -188,6 +231,7 @@ class GiocatoreWine(partita.Giocatore):
             raise Fallimento(f"at {self.dpi} DPI the game's client area is "
                              f"{destra - sinistra} x {basso - alto}, not {attesa[0]} x {attesa[1]}")
         print(f"game window: client area {destra - sinistra} x {basso - alto} at {self.dpi} DPI")
+        self.controlla_nomi(self.finestra)
 
     def menu(self, nome):
         """Clicks a command of the menu bar. Wine tells no other process where a menu's items

@@ -1,8 +1,12 @@
 // Reads, from outside, what a program's windows show, for the Windows end-to-end player: the
 // player writes a line, the probe answers with one line of JSON describing every shown
 // top-level window of the processes whose program file has the name given on the command line,
-// and their child windows. It only looks; input comes from the X server, as a user's would.
+// and their child windows; to the line "msaa", with the name and role each window gives a
+// screen reader through Windows' accessibility interface. It only looks; input comes from the
+// X server, as a user's would.
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <iostream>
@@ -12,6 +16,7 @@
 namespace {
 
 std::wstring programma;
+bool msaa = false;
 
 std::string Utf8(const std::wstring &testo) {
     if (testo.empty())
@@ -92,6 +97,31 @@ std::wstring FileDelProcesso(DWORD processo) {
     return file.substr(file.find_last_of(L"\\/") + 1);
 }
 
+// What a screen reader gets for the window's object `oggetto` (OBJID_WINDOW, OBJID_CLIENT):
+// {"nome": ..., "ruolo": MSAA role}, or null when the probe was not asked or the window gives none.
+std::string Msaa(HWND finestra, LONG oggetto) {
+    IAccessible *accessibile = nullptr;
+    if (!msaa || FAILED(AccessibleObjectFromWindow(finestra, static_cast<DWORD>(oggetto),
+                                                   __uuidof(IAccessible),
+                                                   reinterpret_cast<void **>(&accessibile))))
+        return "null";
+    VARIANT se{};
+    se.vt = VT_I4;
+    se.lVal = CHILDID_SELF;
+    BSTR nome = nullptr;
+    std::wstring letto;
+    if (SUCCEEDED(accessibile->get_accName(se, &nome)) && nome)
+        letto = nome;
+    SysFreeString(nome);
+    VARIANT ruolo{};
+    long numero = 0;
+    if (SUCCEEDED(accessibile->get_accRole(se, &ruolo)) && ruolo.vt == VT_I4)
+        numero = ruolo.lVal;
+    VariantClear(&ruolo);
+    accessibile->Release();
+    return "{\"nome\":" + Json(letto) + ",\"ruolo\":" + std::to_string(numero) + "}";
+}
+
 std::string Figlio(HWND figlio, HWND fuoco) {
     RECT r{};
     GetWindowRect(figlio, &r);
@@ -100,7 +130,8 @@ std::string Figlio(HWND figlio, HWND fuoco) {
            ",\"id\":" + std::to_string(GetDlgCtrlID(figlio)) + ",\"testo\":" + Json(Testo(figlio)) +
            ",\"visibile\":" + Booleano(IsWindowVisible(figlio)) +
            ",\"abilitato\":" + Booleano(IsWindowEnabled(figlio)) +
-           ",\"fuoco\":" + Booleano(figlio == fuoco) + ",\"rett\":" + Json(r) + "}";
+           ",\"fuoco\":" + Booleano(figlio == fuoco) + ",\"rett\":" + Json(r) +
+           ",\"msaa\":" + Msaa(figlio, OBJID_CLIENT) + "}";
 }
 
 std::string Finestra(HWND finestra) {
@@ -128,7 +159,8 @@ std::string Finestra(HWND finestra) {
                          ",\"abilitata\":" + Booleano(IsWindowEnabled(finestra)) +
                          ",\"attiva\":" + Booleano(info.hwndActive == finestra) +
                          ",\"primo_piano\":" + Booleano(GetForegroundWindow() == finestra) +
-                         ",\"rett\":" + Json(r) + ",\"cliente\":" + Json(cliente) + ",\"figli\":[";
+                         ",\"rett\":" + Json(r) + ",\"cliente\":" + Json(cliente) +
+                         ",\"msaa\":" + Msaa(finestra, OBJID_WINDOW) + ",\"figli\":[";
     for (size_t i = 0; i < figli.size(); ++i)
         uscita += (i ? "," : "") + Figlio(figli[i], info.hwndFocus);
     return uscita + "]}";
@@ -153,8 +185,10 @@ int wmain(int argc, wchar_t **argv) {
     programma = argv[1];
     // Places in the screen's own pixels, as the X server that takes the clicks counts them.
     SetProcessDPIAware();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::string riga;
     while (std::getline(std::cin, riga)) {
+        msaa = riga == "msaa";
         std::vector<HWND> finestre;
         EnumWindows(Raccogli, reinterpret_cast<LPARAM>(&finestre));
         std::string uscita = "[";

@@ -104,12 +104,10 @@ QWidget *Crea(const VoceDisegno &c, QWidget *contenitore, const QFont &fontFines
     controllo->setObjectName(QString::fromStdString(NomeControllo(c.nome, c.indice)));
     if (c.carattere.famiglia)
         controllo->setFont(Font(c.carattere, fontFinestra));
-    // An element's accessible name may carry its row as %1, counted from 1 as a listener
-    // counts the rows down the grid.
+    // An unnamed control keeps the name Qt gives it from its caption.
     if (c.nomeAccessibile) {
-        const QString nome = QString::fromUtf8(c.nomeAccessibile);
-        controllo->setAccessibleName(nome.contains(QLatin1String("%1")) ? nome.arg(c.indice + 1)
-                                                                        : nome);
+        const QString nome = QString::fromStdString(NomeAccessibile(c));
+        controllo->setAccessibleName(nome);
         // A named label is read by its name; its caption is the value it shows.
         if (c.tipo == Tipo::Etichetta)
             controllo->setAccessibleDescription(QString::fromUtf8(c.caption));

@@ -1,5 +1,6 @@
 #include "ControlloWin32.h"
 
+#include "Accessibile.h"
 #include "Errore.h"
 #include "Figura.h"
 #include "Twips.h"
@@ -80,6 +81,7 @@ ControlloWin32::ControlloWin32(FinestraOspite &f, const VoceDisegno &voce, Contr
         originale_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProceduraCasella)));
     }
+    Accessibile::NominaControllo(hwnd, voce);
     Disponi();
 }
 

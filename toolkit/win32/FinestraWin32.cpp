@@ -1,5 +1,6 @@
 #include "FinestraWin32.h"
 
+#include "Accessibile.h"
 #include "ControlloWin32.h"
 #include "Errore.h"
 #include "Figura.h"
@@ -49,6 +50,7 @@ FinestraWin32::FinestraWin32(const DisegnoFinestra &disegnoFinestra, EventiFines
     if (!hwnd)
         ErroreFatale("cannot create a window");
     Aperte().push_back(this);
+    Accessibile::NominaFinestra(hwnd, disegno.nomeAccessibile);
     Disponi(RisorseDpi::DellaFinestra(hwnd));
 }
 

@@ -19,6 +19,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,19 +94,20 @@ struct Stampa {
 };
 
 // A small window in the forms' way: a label, three boxes, a picture button, a picture box with
-// a lamb, and a menu whose one command runs `comando`.
+// a lamb, and a menu whose one command runs `comando`; the boxes, the button, the picture box
+// and the lamb have accessible names, the label is read by its caption.
 struct Prova : Finestra {
     explicit Prova(bool *eliminata = nullptr)
         : Finestra({4500, 3000, Immagine::IconaSorriso, "prova"}), eliminata_(eliminata) {
         // clang-format off
         Costruisci({
             {Tipo::Etichetta, "Label1", -1, 0, 0, 900, 300, "Esatti", {"Arial", 12}, {}, nullptr, nullptr},
-            {Tipo::Casella, "Text1", 0, 120, 600, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, nullptr},
-            {Tipo::Casella, "Text1", 1, 120, 1200, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, nullptr},
-            {Tipo::Casella, "Text1", 2, 120, 1800, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, nullptr},
-            {Tipo::Pulsante, "BtFuori", -1, 1200, 600, 1095, 975, "", {"Arial", 24}, Immagine::SimboloFuori, nullptr, nullptr},
-            {Tipo::Riquadro, "Picture1", -1, 2400, 600, 1500, 1500, "", {nullptr, 0}, Immagine::PratoRecinto, nullptr, nullptr},
-            {Tipo::Immagine, "Image1", 0, 0, 0, 735, 735, "", {nullptr, 0}, Immagine::PecoraDentro, "Picture1", nullptr},
+            {Tipo::Casella, "Text1", 0, 120, 600, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, "dentro, riga %1"},
+            {Tipo::Casella, "Text1", 1, 120, 1200, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, "dentro, riga %1"},
+            {Tipo::Casella, "Text1", 2, 120, 1800, 615, 500, "Text1", {"Arial", 14.25}, {}, nullptr, "dentro, riga %1"},
+            {Tipo::Pulsante, "BtFuori", -1, 1200, 600, 1095, 975, "", {"Arial", 24}, Immagine::SimboloFuori, nullptr, "fai uscire una pecora"},
+            {Tipo::Riquadro, "Picture1", -1, 2400, 600, 1500, 1500, "", {nullptr, 0}, Immagine::PratoRecinto, nullptr, "recinto"},
+            {Tipo::Immagine, "Image1", 0, 0, 0, 735, 735, "", {nullptr, 0}, Immagine::PecoraDentro, "Picture1", "pecora dentro"},
         }, {"Label1", "Text1(0)", "Text1(1)", "BtFuori", "Picture1", "Text1(2)"});
         // clang-format on
         AggiungiComando("mnuProva", "Prova", [this] { comando(); });
@@ -259,6 +262,63 @@ TEST_F(Win32Test, EveryControlCarriesItsNameForOtherProcesses) {
         const std::string atteso = NomeControllo(nome, indice);
         EXPECT_EQ(std::wstring(letto), std::wstring(atteso.begin(), atteso.end()));
     }
+    delete finestra;
+}
+
+// What a screen reader gets through MSAA for the object `oggetto` of a window: name and role.
+std::pair<std::wstring, LONG> Msaa(HWND hwnd, LONG oggetto) {
+    IAccessible *accessibile = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(oggetto), __uuidof(IAccessible),
+                                          reinterpret_cast<void **>(&accessibile))))
+        return {L"(none)", -1};
+    VARIANT se{};
+    se.vt = VT_I4;
+    se.lVal = CHILDID_SELF;
+    BSTR nome = nullptr;
+    VARIANT ruolo{};
+    accessibile->get_accName(se, &nome);
+    accessibile->get_accRole(se, &ruolo);
+    std::pair<std::wstring, LONG> letto{nome ? nome : L"", ruolo.vt == VT_I4 ? ruolo.lVal : 0};
+    SysFreeString(nome);
+    accessibile->Release();
+    return letto;
+}
+
+TEST_F(Win32Test, ScreenReadersGetEachControlsNameAndRoleAndTheWindowsName) {
+    auto *finestra = new Prova;
+    struct Caso {
+        const char *nome;
+        int indice;
+        const wchar_t *atteso;
+        LONG ruolo;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"Label1", -1, L"Esatti", ROLE_SYSTEM_STATICTEXT}, // by its caption
+             {"Text1", 2, L"dentro, riga 3", ROLE_SYSTEM_TEXT}, // its row, counted from 1
+             {"BtFuori", -1, L"fai uscire una pecora", ROLE_SYSTEM_PUSHBUTTON},
+             {"Picture1", -1, L"recinto", ROLE_SYSTEM_GRAPHIC},
+             {"Image1", 0, L"pecora dentro", ROLE_SYSTEM_GRAPHIC},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(Msaa(finestra->Di(caso.nome, caso.indice), OBJID_CLIENT),
+                  std::make_pair(std::wstring(caso.atteso), caso.ruolo));
+    }
+    EXPECT_EQ(Msaa(finestra->Hwnd(), OBJID_WINDOW),
+              std::make_pair(std::wstring(L"prova"), LONG{ROLE_SYSTEM_WINDOW}));
+    // The rest is the standard object's: the box's place is its window's.
+    IAccessible *casella = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(finestra->Di("Text1", 2), OBJID_CLIENT,
+                                                        __uuidof(IAccessible),
+                                                        reinterpret_cast<void **>(&casella)));
+    VARIANT se{};
+    se.vt = VT_I4;
+    se.lVal = CHILDID_SELF;
+    LONG x = 0, y = 0, l = 0, a = 0;
+    EXPECT_HRESULT_SUCCEEDED(casella->accLocation(&x, &y, &l, &a, se));
+    RECT r{};
+    GetClientRect(finestra->Di("Text1", 2), &r);
+    EXPECT_EQ(l, r.right);
+    casella->Release();
     delete finestra;
 }
 
