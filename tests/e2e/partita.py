@@ -532,6 +532,10 @@ class Giocatore:
                 return list(discendenti(box))
         return None
 
+    def scatola_di_wine(self):
+        """Whether the active box is Wine's own: never, off Wine."""
+        return False
+
     def luoghi(self):
         """The game window, its menu bar and its menu commands by name, as screen rectangles
         (x, y, width, height), for clicks sent anywhere in them."""

@@ -71,7 +71,7 @@ class Scimmia:
         self.giocatore = giocatore
         self.caso = random.Random(seme)
         self.lotto = []
-        self.risposte = {"OK": 0, "No": 0}
+        self.risposte = {"OK": 0, "No": 0, "Wine": 0}
         self.finestra, self.barra, comandi = giocatore.luoghi()
         # The menu commands that open a message box, as screen rectangles.
         self.con_messaggio = [comandi[nome] for nome in ("Esci", "Informazioni") if nome in comandi]
@@ -128,6 +128,11 @@ class Scimmia:
             elif any(INFORMAZIONI in n.get_name() for n in nodi):
                 g.tasto("Return")
                 self.risposte["OK"] += 1
+            elif g.scatola_di_wine():
+                # Wine's own "About Wine" box, which Wine puts in every window's system menu
+                # (F10, Left, A opens it); Windows has no such box, and it is not the program's.
+                g.tasto("Return")
+                self.risposte["Wine"] += 1
             else:
                 raise Fallimento("a message box that is neither the information nor the exit "
                                  "question")

@@ -303,6 +303,11 @@ class GiocatoreWine(partita.Giocatore):
                 return self.nodi_di(box)
         return None
 
+    def scatola_di_wine(self):
+        """Whether the active box is the "About Wine" box of Wine's system menu."""
+        return any(box["attiva"] and box["titolo"].startswith("About Wine")
+                   for box in self.messaggi())
+
     def messaggio(self, testo_atteso):
         def cerca():
             for box in self.messaggi():
