@@ -185,6 +185,8 @@ class SchermoWayland:
 class Giocatore:
     # A wrong answer of the first round is typed, then held past the key's repeat delay.
     SBAGLIATE = (False, True)
+    # Plain keys that reach the window system rather than the program: none here.
+    TASTI_DEL_SISTEMA = ()
 
     def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate

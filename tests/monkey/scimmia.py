@@ -72,6 +72,7 @@ class Scimmia:
         self.caso = random.Random(seme)
         self.lotto = []
         self.risposte = {"OK": 0, "No": 0, "Wine": 0}
+        self.tasti = [t for t in TASTI if t not in giocatore.TASTI_DEL_SISTEMA]
         self.finestra, self.barra, comandi = giocatore.luoghi()
         # The menu commands that open a message box, as screen rectangles.
         self.con_messaggio = [comandi[nome] for nome in ("Esci", "Informazioni") if nome in comandi]
@@ -93,7 +94,7 @@ class Scimmia:
             apre = any(dentro(px, py, r, 0) for r in self.con_messaggio)
             return ["mousemove", str(px), str(py), "click", "--delay", "10", "1"], apre
         while True:
-            tasto = self.caso.choice(TASTI)
+            tasto = self.caso.choice(self.tasti)
             modificatori = [] if self.caso.random() < 0.75 else \
                 self.caso.sample(MODIFICATORI, self.caso.choice((1, 1, 1, 2)))
             if ammesso(modificatori, tasto):

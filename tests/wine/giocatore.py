@@ -99,6 +99,9 @@ def nome_atteso(figlio):
 class GiocatoreWine(partita.Giocatore):
     # A held key's repeats are counted on the accessibility bus, where Wine shows nothing.
     SBAGLIATE = (False,)
+    # F10 and Left open the system menu Wine gives every window, where C closes the window and
+    # ends the program, as Alt+F4 does (which no monkey sends either).
+    TASTI_DEL_SISTEMA = ("c",)
 
     def __init__(self, programma, sonda, schermate, cartella, dpi):
         self.schermate = schermate
