@@ -34,11 +34,18 @@ VELMORA_PACCHETTI_PROVE=(
     fonts-wine
     # the Windows installer, made and read back
     msitools wixl
+    # the web build, and its play in headless Chromium driven from node (npm: see below)
+    emscripten chromium nodejs
 )
 
 velmora_install_deps() {
     local voluti=("${VELMORA_PACCHETTI_GIOCO[@]}")
-    [ "${1:-}" = gioco ] || voluti+=("${VELMORA_PACCHETTI_PROVE[@]}")
+    if [ "${1:-}" != gioco ]; then
+        voluti+=("${VELMORA_PACCHETTI_PROVE[@]}")
+        # Debian ships npm apart from nodejs; other builds of nodejs bring their own and
+        # conflict with Debian's.
+        command -v npm >/dev/null || voluti+=(npm)
+    fi
     local missing=()
     local p
     for p in "${voluti[@]}"; do
