@@ -19,9 +19,11 @@ void MostraInformazioni(Finestra *padre) {
 }
 
 void ChiediUscita(Finestra *padre) {
-    if (Messaggio::MsgBox(padre, "Vuoi uscire dal programma?", Messaggio::Icona::Domanda,
-                          Messaggio::Pulsanti::SiNo, Titolo) == Messaggio::Risposta::Si)
-        Applicazione::Fine();
+    Messaggio::MsgBox(padre, "Vuoi uscire dal programma?", Messaggio::Icona::Domanda,
+                      Messaggio::Pulsanti::SiNo, Titolo, [](Messaggio::Risposta risposta) {
+                          if (risposta == Messaggio::Risposta::Si)
+                              Applicazione::Fine();
+                      });
 }
 
 } // namespace Modulo1

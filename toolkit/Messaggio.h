@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class Finestra;
@@ -11,10 +12,15 @@ enum class Icona { Nessuna, Domanda, Informazione };
 enum class Pulsanti { Ok, SiNo };
 enum class Risposta { Ok, Si, No };
 
-// Shows a box modal to the whole program, with Italian buttons ("OK", "Sì", "No"), and returns
-// the button that closed it. CR LF in the text breaks the line; Enter answers the first button;
+// What a caller does with the answer.
+using Seguito = std::function<void(Risposta)>;
+
+// Shows a box modal to the whole program, with Italian buttons ("OK", "Sì", "No"), and hands the
+// button that closed it to `poi`, if given, unless the program is ending by then. A toolkit whose
+// boxes wait calls `poi` before MsgBox returns; a web page, which cannot wait, calls it later,
+// from the button's click. CR LF in the text breaks the line; Enter answers the first button;
 // closing the box otherwise reports the last one. Texts are UTF-8.
-Risposta MsgBox(Finestra *padre, std::string_view testo, Icona icona, Pulsanti pulsanti,
-                std::string_view titolo);
+void MsgBox(Finestra *padre, std::string_view testo, Icona icona, Pulsanti pulsanti,
+            std::string_view titolo, Seguito poi = {});
 
 } // namespace Messaggio

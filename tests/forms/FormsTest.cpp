@@ -246,6 +246,29 @@ TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
     EXPECT_EQ(registro.boxes.size(), 3u);
 }
 
+// A web page's box answers after the handler that opened it has returned.
+TEST_F(FormsTest, AnAnswerThatComesAfterTheHandlerReturnedIsActedOn) {
+    FormDentroFuori1 &gioco = GiocoAvviato(2);
+    FinestraRegistro &w = Registro(gioco);
+    PiattaformaRegistro &registro = PiattaformaRegistro::Di();
+    registro.rinvia = true;
+    w.Scegli("mnuEsci");
+    ASSERT_EQ(registro.boxes.size(), 1u);
+    registro.Rispondi(Messaggio::Risposta::No);
+    EXPECT_FALSE(registro.fine);
+    w.Scegli("mnuEsci");
+    EXPECT_FALSE(registro.fine);
+    registro.Rispondi(Messaggio::Risposta::Si);
+    EXPECT_TRUE(registro.fine);
+
+    // Once the program is ending, a box's answer reaches nobody.
+    int risposte = 0;
+    Messaggio::MsgBox(&gioco, "?", Messaggio::Icona::Domanda, Messaggio::Pulsanti::SiNo, "Velmora",
+                      [&risposte](Messaggio::Risposta) { ++risposte; });
+    registro.Rispondi(Messaggio::Risposta::Si);
+    EXPECT_EQ(risposte, 0);
+}
+
 TEST_F(FormsTest, TheStartWindowOpensTheGameAndGoes) {
     estrazioni.coda = {(9 - 0.5f) / 18.0f};
     auto *avvio = new FormAvvio(estrazioni.Sorgente(), moduli);

@@ -17,9 +17,11 @@ class Piattaforma {
 
     virtual std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                          EventiFinestra &eventi) = 0;
-    virtual Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
-                                       Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
-                                       std::string_view titolo) = 0;
+    // Shows the box and calls `poi` once with its answer, before returning if the toolkit's boxes
+    // wait, else when the box is answered.
+    virtual void MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
+                        Messaggio::Pulsanti pulsanti, std::string_view titolo,
+                        Messaggio::Seguito poi) = 0;
     // Ends the event loop at once; every window goes with it.
     virtual void Fine() = 0;
     // Reports a programming error and ends the program, as the platform's own fatal errors do.

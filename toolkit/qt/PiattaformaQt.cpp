@@ -10,16 +10,10 @@ namespace {
 QString Testo(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
-} // namespace
 
-std::unique_ptr<DriverFinestra> PiattaformaQt::CreaFinestra(const DisegnoFinestra &disegno,
-                                                            EventiFinestra &eventi) {
-    return std::make_unique<FinestraQt>(disegno, eventi);
-}
-
-Messaggio::Risposta PiattaformaQt::MsgBox(DriverFinestra *padre, std::string_view testo,
-                                          Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
-                                          std::string_view titolo) {
+// Shows the box and waits for its answer.
+Messaggio::Risposta Chiedi(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
+                           Messaggio::Pulsanti pulsanti, std::string_view titolo) {
     using namespace Messaggio;
     QWidget *sotto = static_cast<FinestraQt *>(padre);
     QMessageBox box(sotto);
@@ -45,6 +39,20 @@ Messaggio::Risposta PiattaformaQt::MsgBox(DriverFinestra *padre, std::string_vie
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Risposta::Ok;
+}
+
+} // namespace
+
+std::unique_ptr<DriverFinestra> PiattaformaQt::CreaFinestra(const DisegnoFinestra &disegno,
+                                                            EventiFinestra &eventi) {
+    return std::make_unique<FinestraQt>(disegno, eventi);
+}
+
+void PiattaformaQt::MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
+                           Messaggio::Pulsanti pulsanti, std::string_view titolo,
+                           Messaggio::Seguito poi) {
+    // The window below is active again before the answer is acted on.
+    poi(Chiedi(padre, testo, icona, pulsanti, titolo));
 }
 
 void PiattaformaQt::Fine() {

@@ -26,16 +26,9 @@ LRESULT CALLBACK Italiano(int codice, WPARAM w, LPARAM l) {
     return CallNextHookEx(nullptr, codice, w, l);
 }
 
-} // namespace
-
-std::unique_ptr<DriverFinestra> PiattaformaWin32::CreaFinestra(const DisegnoFinestra &disegno,
-                                                               EventiFinestra &eventi) {
-    return std::make_unique<FinestraWin32>(disegno, eventi);
-}
-
-Messaggio::Risposta PiattaformaWin32::MsgBox(DriverFinestra *padre, std::string_view testo,
-                                             Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
-                                             std::string_view titolo) {
+// Shows the system's box and waits for its answer.
+Messaggio::Risposta Chiedi(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
+                           Messaggio::Pulsanti pulsanti, std::string_view titolo) {
     using namespace Messaggio;
     const UINT stile = (icona == Icona::Domanda        ? MB_ICONQUESTION
                         : icona == Icona::Informazione ? MB_ICONINFORMATION
@@ -51,6 +44,19 @@ Messaggio::Risposta PiattaformaWin32::MsgBox(DriverFinestra *padre, std::string_
         if (std::exchange(finestra->chiusuraRinviata, false))
             PostMessageW(finestra->hwnd, WM_CLOSE, 0, 0);
     return risposta == IDYES ? Risposta::Si : risposta == IDNO ? Risposta::No : Risposta::Ok;
+}
+
+} // namespace
+
+std::unique_ptr<DriverFinestra> PiattaformaWin32::CreaFinestra(const DisegnoFinestra &disegno,
+                                                               EventiFinestra &eventi) {
+    return std::make_unique<FinestraWin32>(disegno, eventi);
+}
+
+void PiattaformaWin32::MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
+                              Messaggio::Pulsanti pulsanti, std::string_view titolo,
+                              Messaggio::Seguito poi) {
+    poi(Chiedi(padre, testo, icona, pulsanti, titolo));
 }
 
 void PiattaformaWin32::Fine() {

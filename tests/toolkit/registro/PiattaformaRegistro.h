@@ -5,6 +5,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A toolkit that only records, for the forms' tests: windows that remember what they are told,
@@ -23,18 +24,23 @@ class PiattaformaRegistro final : public Piattaforma {
     std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                  EventiFinestra &eventi) override;
     // Records the box and answers with the next scripted answer; with none left, the first
-    // button (OK or Yes).
-    Messaggio::Risposta MsgBox(DriverFinestra *padre, std::string_view testo,
-                               Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
-                               std::string_view titolo) override;
+    // button (OK or Yes). With `rinvia`, keeps the answer back for Rispondi, as a web page's box
+    // answers after the handler that opened it has returned.
+    void MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
+                Messaggio::Pulsanti pulsanti, std::string_view titolo,
+                Messaggio::Seguito poi) override;
     void Fine() override { fine = true; }
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;
 
     // The one the recording Applicazione sets up.
     static PiattaformaRegistro &Di();
+    // Answers the box kept back.
+    void Rispondi(Messaggio::Risposta risposta) { std::exchange(inAttesa, {})(risposta); }
 
     std::vector<Box> boxes;
     std::deque<Messaggio::Risposta> risposte;
+    bool rinvia = false;
+    Messaggio::Seguito inAttesa;
     // Applicazione::Fine was called.
     bool fine = false;
 };

@@ -492,9 +492,10 @@ TEST_F(Win32Test, MessageBoxesHaveItalianButtonsAndAnswerWithTheirValues) {
         finestra->Mostra();
         pulsanteDaPremere = caso.premuto;
         SetTimer(nullptr, 0, 10, Rispondi);
-        EXPECT_EQ(
-            MsgBox(finestra, "Vuoi uscire dal programma?", caso.icona, caso.pulsanti, "Velmora"),
-            caso.risposta);
+        std::vector<Risposta> risposte;
+        MsgBox(finestra, "Vuoi uscire dal programma?", caso.icona, caso.pulsanti, "Velmora",
+               [&risposte](Risposta risposta) { risposte.push_back(risposta); });
+        EXPECT_EQ(risposte, std::vector{caso.risposta});
         EXPECT_EQ(pulsantiLetti, caso.letti);
         delete finestra;
     }
