@@ -1,7 +1,12 @@
 #include "Conversioni.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -15,6 +20,27 @@ std::size_t cifreDa(std::string_view t, std::size_t i) {
     while (i + n < t.size() && cifra(t[i + n]))
         ++n;
     return n;
+}
+
+// The double `numero` spells, or nothing when it lies beyond a double's range.
+std::optional<double> Leggi(std::string_view numero) {
+    double valore = 0.0;
+#if defined(__cpp_lib_to_chars)
+    const auto [fine, errore] =
+        std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    (void)fine;
+    if (errore == std::errc::result_out_of_range)
+        return std::nullopt;
+#else
+    // A library with no from_chars for doubles (LLVM's, in the browser's build): strtod reads the
+    // same numbers in the C locale, which the program never leaves.
+    const std::string copia(numero);
+    errno = 0;
+    valore = std::strtod(copia.c_str(), nullptr);
+    if (errno == ERANGE && (std::isinf(valore) || valore == 0.0))
+        return std::nullopt;
+#endif
+    return valore;
 }
 
 } // namespace
@@ -54,13 +80,10 @@ double TestoANumero(std::string_view testo) {
         }
     }
     const std::string_view numero = testo.substr(inizio, i - inizio);
-    double valore = 0.0;
-    const auto [fine, errore] =
-        std::from_chars(numero.data(), numero.data() + numero.size(), valore);
-    (void)fine;
-    if (errore == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone when it leaves a double's range: tell overflow
-        // from underflow by where the first significant digit stands.
+    std::optional<double> valore = Leggi(numero);
+    if (!valore) {
+        // Beyond a double's range: tell overflow from underflow by where the first significant
+        // digit stands.
         std::string cifre{testo.substr(inizio, intere)};
         if (decimali > 0)
             cifre += testo.substr(inizio + intere + 1, decimali);
@@ -68,7 +91,7 @@ double TestoANumero(std::string_view testo) {
         const bool grande = static_cast<long>(intere) - primaSignificativa + esponente > 0;
         valore = grande ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negativo ? -valore : valore;
+    return negativo ? -*valore : *valore;
 }
 
 std::string NumeroATesto(int numero) {

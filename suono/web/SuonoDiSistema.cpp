@@ -1,0 +1,7 @@
+#include "SuonoDiSistema.h"
+
+#include "SuonoWeb.h"
+
+std::unique_ptr<ServizioSuono> CreaSuonoDiSistema() {
+    return std::make_unique<SuonoWeb>();
+}

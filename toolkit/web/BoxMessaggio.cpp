@@ -1,0 +1,66 @@
+#include "BoxMessaggio.h"
+
+#include <string>
+
+using emscripten::val;
+using Messaggio::Risposta;
+
+BoxMessaggio::BoxMessaggio(Messaggio::Seguito poi)
+    : dialogo_(Pagina::Crea("dialog", "messaggio")), poi_(std::move(poi)) {}
+
+void BoxMessaggio::Apri(std::string_view testo, Messaggio::Icona icona,
+                        Messaggio::Pulsanti pulsanti, std::string_view titolo,
+                        Messaggio::Seguito poi) {
+    // Owned by the page until answered.
+    auto *box = new BoxMessaggio(std::move(poi));
+    val &dialogo = box->dialogo_;
+    dialogo.call<void>("setAttribute", std::string("aria-label"), std::string(titolo));
+    if (icona != Messaggio::Icona::Nessuna) {
+        val simbolo = Pagina::Crea("span", "icona");
+        simbolo.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+        simbolo.set("textContent", std::string(icona == Messaggio::Icona::Domanda ? "?" : "i"));
+        dialogo.call<void>("append", simbolo);
+    }
+    // CR LF breaks the line; the text keeps its blanks.
+    std::string righe(testo);
+    for (auto i = righe.find("\r\n"); i != std::string::npos; i = righe.find("\r\n", i))
+        righe.erase(i, 1);
+    val paragrafo = Pagina::Crea("p", "testo");
+    paragrafo.set("textContent", righe);
+    dialogo.call<void>("append", paragrafo);
+
+    val fila = Pagina::Crea("div", "pulsanti");
+    const std::vector<std::pair<const char *, Risposta>> scelte =
+        pulsanti == Messaggio::Pulsanti::SiNo
+            ? std::vector<std::pair<const char *, Risposta>>{{"Sì", Risposta::Si},
+                                                             {"No", Risposta::No}}
+            : std::vector<std::pair<const char *, Risposta>>{{"OK", Risposta::Ok}};
+    for (const auto &[caption, risposta] : scelte) {
+        val pulsante = Pagina::Crea("button");
+        pulsante.set("type", std::string("button"));
+        pulsante.set("textContent", std::string(caption));
+        Pagina::Lega(pulsante,
+                     *box->pulsanti_.emplace_back(std::make_unique<Pulsante>(*box, risposta)));
+        Pagina::Ascolta(pulsante, "click", Pagina::Evento::Clic);
+        fila.call<void>("append", pulsante);
+    }
+    dialogo.call<void>("append", fila);
+    Pagina::Lega(dialogo, *box);
+    Pagina::Ascolta(dialogo, "cancel", Pagina::Evento::Annulla);
+    val::global("document")["body"].call<void>("append", dialogo);
+    dialogo.call<void>("showModal");
+    fila["firstElementChild"].call<void>("focus");
+}
+
+void BoxMessaggio::Ricevi(Pagina::Evento, int, int) {
+    Rispondi(pulsanti_.back()->risposta);
+}
+
+void BoxMessaggio::Rispondi(Risposta risposta) {
+    dialogo_.call<void>("close");
+    dialogo_.call<void>("remove");
+    const Messaggio::Seguito poi = std::move(poi_);
+    delete this;
+    if (poi)
+        poi(risposta);
+}

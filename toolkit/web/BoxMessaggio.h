@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Messaggio.h"
+#include "Pagina.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// A message box as a modal <dialog> of the page: its text and Italian buttons, the first with the
+// focus, so Enter answers it; Esc answers the last. Answered, it leaves the page and deletes
+// itself before reporting the answer.
+class BoxMessaggio final : public Pagina::Ricevente {
+  public:
+    // Shows the box; `poi` hears the answer.
+    static void Apri(std::string_view testo, Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
+                     std::string_view titolo, Messaggio::Seguito poi);
+
+    // Esc, or the dialog cancelled otherwise.
+    void Ricevi(Pagina::Evento evento, int codice, int tab) override;
+
+  private:
+    struct Pulsante final : Pagina::Ricevente {
+        Pulsante(BoxMessaggio &b, Messaggio::Risposta r) : box(b), risposta(r) {}
+        void Ricevi(Pagina::Evento, int, int) override { box.Rispondi(risposta); }
+        BoxMessaggio &box;
+        const Messaggio::Risposta risposta;
+    };
+
+    explicit BoxMessaggio(Messaggio::Seguito poi);
+    void Rispondi(Messaggio::Risposta risposta);
+
+    emscripten::val dialogo_;
+    Messaggio::Seguito poi_;
+    std::vector<std::unique_ptr<Pulsante>> pulsanti_;
+};

@@ -1,0 +1,181 @@
+#include "ControlloWeb.h"
+
+#include "ImmaginiWeb.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using emscripten::val;
+
+namespace {
+
+val CreaElemento(const VoceDisegno &c, const std::string &puntatore) {
+    switch (c.tipo) {
+    case Tipo::Etichetta:
+        return Pagina::Crea("div", "etichetta");
+    case Tipo::Casella: {
+        val casella = Pagina::Crea("input", "casella");
+        casella.set("type", std::string("text"));
+        casella.call<void>("setAttribute", std::string("inputmode"), std::string("numeric"));
+        return casella;
+    }
+    case Tipo::Pulsante: {
+        val pulsante = Pagina::Crea("button", "pulsante");
+        pulsante.set("type", std::string("button"));
+        pulsante["style"].set("cursor", puntatore);
+        // The picture at its natural size, centred, above the caption if there is one.
+        if (c.immagine) {
+            val figura = Pagina::Crea("img");
+            figura.set("alt", std::string());
+            figura.set("src", ImmaginiWeb::Url(*c.immagine));
+            pulsante.call<void>("append", figura);
+        }
+        return pulsante;
+    }
+    case Tipo::Immagine: {
+        // Stretched over the control.
+        val immagine = Pagina::Crea("img", "immagine");
+        immagine.set("alt", std::string());
+        immagine.set("src", ImmaginiWeb::Url(*c.immagine));
+        return immagine;
+    }
+    case Tipo::Riquadro: {
+        // Its picture at natural size from the top-left corner inside the border, clipped.
+        val riquadro = Pagina::Crea("div", "riquadro");
+        riquadro.set("tabIndex", 0);
+        riquadro.call<void>("setAttribute", std::string("role"), std::string("group"));
+        riquadro["style"].set("backgroundImage", "url(\"" + ImmaginiWeb::Url(*c.immagine) + "\")");
+        return riquadro;
+    }
+    case Tipo::Linea:
+        break;
+    }
+    val linea = Pagina::Crea("div", "linea");
+    linea.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    return linea;
+}
+
+// A line of the designs runs along an axis: the element covers it, SpessoreLinea pixels across,
+// centred on it.
+void PosizionaLinea(val &linea, const VoceDisegno &c) {
+    const int mezzo = SpessoreLinea / 2 * 15;
+    const int spessore = SpessoreLinea * 15;
+    const int left = std::min(c.left, c.left + c.width);
+    const int top = std::min(c.top, c.top + c.height);
+    if (c.width == 0)
+        Pagina::Posiziona(linea, left - mezzo, top, spessore, std::abs(c.height));
+    else
+        Pagina::Posiziona(linea, left, top - mezzo, std::abs(c.width), spessore);
+}
+
+} // namespace
+
+ControlloWeb::ControlloWeb(const VoceDisegno &voce, val &contenitore, const std::string &puntatore,
+                           EventiControllo &eventi, OrdineFuoco &ordine)
+    : elemento(CreaElemento(voce, puntatore)), tipo_(voce.tipo), eventi_(eventi), ordine_(ordine),
+      testo_(elemento) {
+    elemento.call<void>("setAttribute", std::string("data-nome"),
+                        NomeControllo(voce.nome, voce.indice));
+    if (tipo_ == Tipo::Linea)
+        PosizionaLinea(elemento, voce);
+    else
+        Pagina::Posiziona(elemento, voce.left, voce.top, voce.width, voce.height);
+    if (voce.carattere.famiglia)
+        elemento["style"].set("font", Pagina::Font(voce.carattere));
+    // An unnamed control is named by its caption.
+    if (voce.nomeAccessibile) {
+        elemento.call<void>("setAttribute", std::string("aria-label"), NomeAccessibile(voce));
+        // A named label shows a value: a reader hears it change.
+        if (tipo_ == Tipo::Etichetta)
+            elemento.call<void>("setAttribute", std::string("role"), std::string("status"));
+    }
+    if (tipo_ == Tipo::Pulsante) {
+        testo_ = Pagina::Crea("span");
+        elemento.call<void>("append", testo_);
+    }
+    if (tipo_ == Tipo::Etichetta || tipo_ == Tipo::Casella || tipo_ == Tipo::Pulsante)
+        ImpostaTesto(voce.caption);
+    Pagina::Lega(elemento, *this);
+    if (tipo_ == Tipo::Pulsante)
+        Pagina::Ascolta(elemento, "click", Pagina::Evento::Clic);
+    if (tipo_ == Tipo::Casella) {
+        Pagina::Ascolta(elemento, "keydown", Pagina::Evento::TastoGiu);
+        Pagina::Ascolta(elemento, "keyup", Pagina::Evento::TastoSu);
+    }
+    contenitore.call<void>("append", elemento);
+}
+
+void ControlloWeb::ImpostaTesto(std::string_view testo) {
+    testo_.set(tipo_ == Tipo::Casella ? "value" : "textContent", std::string(testo));
+}
+
+std::string ControlloWeb::Testo() const {
+    return testo_[tipo_ == Tipo::Casella ? "value" : "textContent"].as<std::string>();
+}
+
+void ControlloWeb::Abilita(bool abilitato) {
+    elemento.call<void>("toggleAttribute", std::string("disabled"), !abilitato);
+}
+
+void ControlloWeb::Mostra(bool visibile) {
+    elemento.call<void>("toggleAttribute", std::string("hidden"), !visibile);
+}
+
+void ControlloWeb::DaiFuoco() {
+    elemento.call<void>("focus");
+}
+
+void ControlloWeb::AdattaAlTesto() {
+    // The caption's width on one line, measured where the label lies, to the next whole pixel.
+    val stile = elemento["style"];
+    const std::string larghezza = stile["width"].as<std::string>();
+    const auto misura = [this] {
+        return val::global("Math").call<int>("ceil",
+                                             elemento.call<val>("getBoundingClientRect")["width"]);
+    };
+    const int prima = misura();
+    stile.set("whiteSpace", std::string("pre"));
+    stile.set("width", std::string("max-content"));
+    const int riga = misura();
+    stile.set("whiteSpace", std::string());
+    stile.set("width", riga > prima ? std::to_string(riga) + "px" : larghezza);
+}
+
+void ControlloWeb::ImpostaColore(Colore colore) {
+    elemento["style"].set("backgroundColor", Pagina::Css(colore));
+}
+
+bool ControlloWeb::PrendeFuoco() const {
+    const bool tipo = tipo_ == Tipo::Casella || tipo_ == Tipo::Pulsante || tipo_ == Tipo::Riquadro;
+    return tipo && !elemento["hidden"].as<bool>() &&
+           !elemento.call<bool>("hasAttribute", std::string("disabled"));
+}
+
+bool ControlloWeb::HaFuoco() const {
+    return elemento.strictlyEquals(val::global("document")["activeElement"]);
+}
+
+void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int tab) {
+    const Tasto tasto{static_cast<std::int16_t>(codice)};
+    switch (evento) {
+    case Pagina::Evento::Clic:
+        eventi_.Clic();
+        break;
+    case Pagina::Evento::TastoGiu:
+        eventi_.TastoGiu(tasto);
+        // Tab moves the focus after its key-down; once the focus has gone, the key-up reaches
+        // the control that took it, never this box, which reports it now.
+        if (tab) {
+            ordine_.Sposta(*this, tab);
+            if (!HaFuoco())
+                eventi_.TastoSu(tasto);
+        }
+        break;
+    case Pagina::Evento::TastoSu:
+        eventi_.TastoSu(tasto);
+        break;
+    case Pagina::Evento::Tab:
+    case Pagina::Evento::Annulla:
+        break;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Disegno.h"
+#include "DriverControllo.h"
+#include "Pagina.h"
+
+#include <string>
+
+class ControlloWeb;
+
+// What a control asks of its window: moving the focus along the tab order.
+struct OrdineFuoco {
+    // Moves the focus from `da` to the next control along the order that takes it (`verso` 1),
+    // or the one before (-1), round the ends.
+    virtual void Sposta(const ControlloWeb &da, int verso) = 0;
+
+  protected:
+    ~OrdineFuoco() = default;
+};
+
+// A control as an element of the page: label <div>, text box <input>, button <button> with its
+// picture and caption inside, picture <img>, picture box <div> holding its controls, line <div>.
+class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
+  public:
+    // The control of design row `voce` in `contenitore`'s element, above those already there;
+    // over a button the pointer is the CSS `puntatore`.
+    ControlloWeb(const VoceDisegno &voce, emscripten::val &contenitore,
+                 const std::string &puntatore, EventiControllo &eventi, OrdineFuoco &ordine);
+
+    void ImpostaTesto(std::string_view testo) override;
+    std::string Testo() const override;
+    void Abilita(bool abilitato) override;
+    void Mostra(bool visibile) override;
+    void DaiFuoco() override;
+    void AdattaAlTesto() override;
+    void ImpostaColore(Colore colore) override;
+    void Ricevi(Pagina::Evento evento, int codice, int tab) override;
+
+    // The control can take the focus now: a box, button or picture box, shown and enabled.
+    bool PrendeFuoco() const;
+    bool HaFuoco() const;
+
+    // The control's element; a picture box holds its controls in it.
+    emscripten::val elemento;
+
+  private:
+    const Tipo tipo_;
+    EventiControllo &eventi_;
+    OrdineFuoco &ordine_;
+    // The element holding the text: the label, the box, a button's caption.
+    emscripten::val testo_;
+};

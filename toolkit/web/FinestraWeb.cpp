@@ -1,0 +1,108 @@
+#include "FinestraWeb.h"
+
+#include "ImmaginiWeb.h"
+#include "Twips.h"
+
+#include <algorithm>
+
+using emscripten::val;
+
+FinestraWeb::FinestraWeb(const DisegnoFinestra &disegno, EventiFinestra &eventi)
+    : eventi_(eventi), disegno_(disegno), puntatore_(ImmaginiWeb::Puntatore(disegno.puntatore)),
+      sezione_(Pagina::Crea("section", "finestra nascosta")), menu_(val::null()),
+      area_(Pagina::Crea("div", "area")) {
+    sezione_.call<void>("setAttribute", std::string("aria-label"),
+                        std::string(disegno.nomeAccessibile));
+    area_["style"].set("width", Pagina::Px(disegno.larghezza));
+    area_["style"].set("height", Pagina::Px(disegno.altezza));
+    sezione_["style"].set("font", Pagina::Font(disegno.carattere));
+    sezione_.call<void>("append", area_);
+    Pagina::Lega(sezione_, *this);
+    Pagina::Ascolta(sezione_, "keydown", Pagina::Evento::Tab);
+    Pagina::Radice().call<void>("append", sezione_);
+}
+
+FinestraWeb::~FinestraWeb() {
+    sezione_.call<void>("remove");
+}
+
+DriverControllo &FinestraWeb::CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                            EventiControllo &eventi) {
+    val &dentro = contenitore ? static_cast<ControlloWeb *>(contenitore)->elemento : area_;
+    return *controlli_.emplace_back(
+        std::make_unique<ControlloWeb>(voce, dentro, puntatore_, eventi, *this));
+}
+
+void FinestraWeb::OrdineTab(const std::vector<DriverControllo *> &ordine) {
+    ordine_.clear();
+    for (DriverControllo *controllo : ordine)
+        ordine_.push_back(static_cast<ControlloWeb *>(controllo));
+}
+
+void FinestraWeb::ImpostaColore(Colore colore) {
+    area_["style"].set("backgroundColor", Pagina::Css(colore));
+}
+
+void FinestraWeb::AggiungiComando(const char *nome, const char *caption, std::size_t numero) {
+    if (menu_.isNull()) {
+        menu_ = Pagina::Crea("div", "menu");
+        menu_.call<void>("setAttribute", std::string("role"), std::string("menubar"));
+        sezione_.call<void>("prepend", menu_);
+    }
+    val voce = Pagina::Crea("button");
+    voce.set("type", std::string("button"));
+    voce.call<void>("setAttribute", std::string("role"), std::string("menuitem"));
+    voce.call<void>("setAttribute", std::string("data-nome"), std::string(nome));
+    voce.set("textContent", std::string(caption));
+    Pagina::Lega(voce, *comandi_.emplace_back(std::make_unique<Comando>(eventi_, numero)));
+    Pagina::Ascolta(voce, "click", Pagina::Evento::Clic);
+    menu_.call<void>("append", voce);
+}
+
+void FinestraWeb::Mostra() {
+    sezione_["classList"].call<void>("remove", std::string("nascosta"));
+    // The page's icon is the active window's.
+    val icona = val::global("document").call<val>("querySelector", std::string("link[rel=icon]"));
+    if (!icona.isNull())
+        icona.set("href", ImmaginiWeb::Url(disegno_.icona));
+}
+
+void FinestraWeb::PrimaAttivazione() {
+    // As a dialog does: the first control along the order that takes the focus.
+    DaiFuocoDa(0, 1);
+}
+
+void FinestraWeb::Chiudi() {
+    if (chiusa_)
+        return;
+    chiusa_ = true;
+    sezione_.call<void>("remove");
+    Pagina::Dopo([](void *eventi) { static_cast<EventiFinestra *>(eventi)->Chiusa(); }, &eventi_);
+}
+
+void FinestraWeb::Ricevi(Pagina::Evento, int, int tab) {
+    // A Tab from a control that is no box: from the one with the focus, or from the start.
+    const auto da = std::find_if(ordine_.begin(), ordine_.end(),
+                                 [](const ControlloWeb *c) { return c->HaFuoco(); });
+    if (da != ordine_.end())
+        Sposta(**da, tab);
+    else
+        DaiFuocoDa(tab > 0 ? 0 : ordine_.size() - 1, tab);
+}
+
+void FinestraWeb::Sposta(const ControlloWeb &da, int verso) {
+    const auto posizione =
+        static_cast<std::size_t>(std::find(ordine_.begin(), ordine_.end(), &da) - ordine_.begin());
+    if (posizione < ordine_.size())
+        DaiFuocoDa((posizione + ordine_.size() + verso) % ordine_.size(), verso);
+}
+
+void FinestraWeb::DaiFuocoDa(std::size_t da, int verso) {
+    for (std::size_t passi = 0, i = da; passi < ordine_.size(); ++passi) {
+        if (ordine_[i]->PrendeFuoco()) {
+            ordine_[i]->DaiFuoco();
+            return;
+        }
+        i = (i + ordine_.size() + static_cast<std::size_t>(verso)) % ordine_.size();
+    }
+}

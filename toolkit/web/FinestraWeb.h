@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ControlloWeb.h"
+#include "DriverFinestra.h"
+
+#include <memory>
+#include <vector>
+
+// A form's window as a <section> of the page: its menu bar, then its client area holding the
+// controls. It is in the page, unseen, from its creation, so labels can be measured; shown, it
+// takes the keyboard's Tab along its own order. Closed, it leaves the page at once and reports
+// so from a later task of the page's event loop.
+class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, public OrdineFuoco {
+  public:
+    FinestraWeb(const DisegnoFinestra &disegno, EventiFinestra &eventi);
+    ~FinestraWeb() override;
+
+    DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
+                                   EventiControllo &eventi) override;
+    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
+    void ImpostaColore(Colore colore) override;
+    void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
+    void Caricata() override {}
+    void Mostra() override;
+    void PrimaAttivazione() override;
+    void Chiudi() override;
+    void Ricevi(Pagina::Evento evento, int codice, int tab) override;
+    void Sposta(const ControlloWeb &da, int verso) override;
+
+  private:
+    // A command of the menu bar, bound to its button.
+    struct Comando final : Pagina::Ricevente {
+        Comando(EventiFinestra &e, std::size_t n) : eventi(e), numero(n) {}
+        void Ricevi(Pagina::Evento, int, int) override { eventi.Comando(numero); }
+        EventiFinestra &eventi;
+        const std::size_t numero;
+    };
+
+    // The focus along `ordine_` from position `da`, `verso` 1 or -1, to the first that takes it.
+    void DaiFuocoDa(std::size_t da, int verso);
+
+    EventiFinestra &eventi_;
+    const DisegnoFinestra disegno_;
+    const std::string puntatore_;
+    emscripten::val sezione_;
+    emscripten::val menu_;
+    emscripten::val area_;
+    std::vector<std::unique_ptr<ControlloWeb>> controlli_;
+    std::vector<std::unique_ptr<Comando>> comandi_;
+    std::vector<ControlloWeb *> ordine_;
+    bool chiusa_ = false;
+};

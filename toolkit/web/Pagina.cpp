@@ -1,0 +1,96 @@
+#include "Pagina.h"
+
+#include "Twips.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_evento(Pagina::Ricevente *ricevente, int evento,
+                                                    int codice, int tab) {
+    ricevente->Ricevi(static_cast<Pagina::Evento>(evento), codice, tab);
+}
+
+// The page's handler of each Pagina::Evento, on Module for Ascolta to find: it passes the event
+// to the receiver bound to the element it was added to. A Tab that moves the focus is the
+// program's to handle: the page's own order would leave the window.
+EM_JS(void, velmora_gestori, (), {
+    const passa = function(evento, tipo, tab) {
+        _velmora_evento(evento.currentTarget.velmora, tipo, evento.keyCode || 0, tab);
+    };
+    const tab = function(evento) {
+        if (evento.key != "Tab" || evento.ctrlKey || evento.altKey || evento.defaultPrevented)
+            return 0;
+        evento.preventDefault();
+        return evento.shiftKey ? -1 : 1;
+    };
+    Module.velmoraGestori = [
+        function(evento) { passa(evento, 0, 0); },
+        function(evento) { passa(evento, 1, tab(evento)); },
+        function(evento) { passa(evento, 2, 0); },
+        function(evento) {
+            const verso = tab(evento);
+            if (verso)
+                passa(evento, 3, verso);
+        },
+        function(evento) {
+            // The box answers and goes itself: Esc would otherwise close it unanswered.
+            evento.preventDefault();
+            passa(evento, 4, 0);
+        },
+    ];
+});
+
+namespace Pagina {
+
+val Crea(const char *tag, const char *classe) {
+    val elemento = val::global("document").call<val>("createElement", std::string(tag));
+    if (classe)
+        elemento.set("className", std::string(classe));
+    return elemento;
+}
+
+val Radice() {
+    return val::global("document").call<val>("getElementById", std::string("velmora"));
+}
+
+std::string Px(int twips) {
+    return std::to_string(Twips::Pixel(twips)) + "px";
+}
+
+void Posiziona(val &elemento, int left, int top, int width, int height) {
+    val stile = elemento["style"];
+    stile.set("left", Px(left));
+    stile.set("top", Px(top));
+    stile.set("width", Px(width));
+    stile.set("height", Px(height));
+}
+
+std::string Css(Colore colore) {
+    return "rgb(" + std::to_string(colore.rosso) + ", " + std::to_string(colore.verde) + ", " +
+           std::to_string(colore.blu) + ")";
+}
+
+std::string Font(const Carattere &carattere) {
+    std::string famiglie = "Arial, \"Liberation Sans\", sans-serif";
+    if (carattere.famiglia)
+        famiglie = "\"" + std::string(carattere.famiglia) + "\", " + famiglie;
+    return "bold " + std::to_string(carattere.punti) + "pt " + famiglie;
+}
+
+void Lega(val &elemento, Ricevente &ricevente) {
+    elemento.set("velmora", reinterpret_cast<std::uintptr_t>(&ricevente));
+}
+
+void Ascolta(val &elemento, const char *nome, Evento evento) {
+    static const bool pronti = (velmora_gestori(), true);
+    (void)pronti;
+    elemento.call<void>("addEventListener", std::string(nome),
+                        val::module_property("velmoraGestori")[static_cast<int>(evento)]);
+}
+
+void Dopo(void (*funzione)(void *), void *argomento) {
+    emscripten_async_call(funzione, argomento, 0);
+}
+
+} // namespace Pagina

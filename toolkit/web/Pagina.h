@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Colore.h"
+#include "Disegno.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+// The page the windows live in, as the web backend builds on it: elements, their places in CSS
+// pixels, and the event handlers that call back into the program.
+namespace Pagina {
+
+using emscripten::val;
+
+// A new element `tag` of class `classe` (none for nullptr), not yet in the page.
+val Crea(const char *tag, const char *classe = nullptr);
+// `#velmora`, which holds the windows.
+val Radice();
+// "12px": the twips as CSS pixels at 96 dots per inch.
+std::string Px(int twips);
+// Places `elemento` at (left, top) with size (width, height), in twips, in its container.
+void Posiziona(val &elemento, int left, int top, int width, int height);
+// "rgb(r, g, b)".
+std::string Css(Colore colore);
+// The CSS font: bold, in its family if it names one, at its size, over the window's faces.
+std::string Font(const Carattere &carattere);
+
+// What the page's events reach in the program. Each event handler passes its event to the
+// receiver bound to the element it was added to.
+enum class Evento { Clic, TastoGiu, TastoSu, Tab, Annulla };
+struct Ricevente {
+    // `codice` is the key's code for the key events. `tab`, on a key-down or Tab, is 1 for a key
+    // that moves the focus on (Tab without Ctrl or Alt), -1 back (with Shift), else 0; the page
+    // does not move the focus itself.
+    virtual void Ricevi(Evento evento, int codice, int tab) = 0;
+
+  protected:
+    ~Ricevente() = default;
+};
+// Binds `elemento` to `ricevente`, for the handlers added to it.
+void Lega(val &elemento, Ricevente &ricevente);
+// Passes `elemento`'s event `nome` (a DOM event type) on to its receiver as `evento`.
+void Ascolta(val &elemento, const char *nome, Evento evento);
+// Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
+void Dopo(void (*funzione)(void *), void *argomento);
+
+} // namespace Pagina

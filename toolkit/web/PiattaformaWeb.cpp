@@ -1,0 +1,38 @@
+#include "PiattaformaWeb.h"
+
+#include "BoxMessaggio.h"
+#include "FinestraWeb.h"
+#include "Pagina.h"
+
+#include <cstdlib>
+#include <string>
+
+using emscripten::val;
+
+std::unique_ptr<DriverFinestra> PiattaformaWeb::CreaFinestra(const DisegnoFinestra &disegno,
+                                                             EventiFinestra &eventi) {
+    return std::make_unique<FinestraWeb>(disegno, eventi);
+}
+
+void PiattaformaWeb::MsgBox(DriverFinestra *, std::string_view testo, Messaggio::Icona icona,
+                            Messaggio::Pulsanti pulsanti, std::string_view titolo,
+                            Messaggio::Seguito poi) {
+    // Modal to the whole page: the window below needs no naming.
+    BoxMessaggio::Apri(testo, icona, pulsanti, titolo, std::move(poi));
+}
+
+void PiattaformaWeb::Fine() {
+    val radice = Pagina::Radice();
+    radice.set("textContent", std::string());
+    val fine = Pagina::Crea("main", "finito");
+    fine.set("textContent",
+             std::string("Il gioco è finito. Per giocare ancora, ricarica la pagina."));
+    radice.call<void>("append", fine);
+    // The windows' objects go once the running handler has returned.
+    Pagina::Dopo([](void *) { EliminaFinestreAperte(); }, nullptr);
+}
+
+void PiattaformaWeb::ErroreFatale(std::string_view cosa) {
+    val::global("console").call<void>("error", "Velmora: " + std::string(cosa));
+    std::abort();
+}
