@@ -3,9 +3,14 @@
 #include <chrono>
 
 void GeneratoreCasuale::Randomize() {
+    using std::chrono::nanoseconds;
     const auto adesso = std::chrono::system_clock::now().time_since_epoch();
-    Randomize(static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(adesso).count()));
+    // A browser's wall clock moves in whole milliseconds, so two seeds taken within one would
+    // match; the monotonic clock, finer there, tells them apart.
+    const auto trascorso = std::chrono::steady_clock::now().time_since_epoch();
+    Randomize(
+        static_cast<std::uint64_t>(std::chrono::duration_cast<nanoseconds>(adesso).count() ^
+                                   std::chrono::duration_cast<nanoseconds>(trascorso).count()));
 }
 
 void GeneratoreCasuale::Randomize(std::uint64_t seme) {

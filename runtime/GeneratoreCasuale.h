@@ -10,7 +10,8 @@ using SorgenteCasuale = std::function<float()>;
 // The program's random generator: seeded once, then one sequence of draws for every caller.
 class GeneratoreCasuale {
   public:
-    // Seeds from the system clock, so two runs usually draw different sequences.
+    // Seeds from the system clock and the monotonic one, so two runs usually draw different
+    // sequences.
     void Randomize();
     // Seeds with a fixed value, so a sequence can be repeated.
     void Randomize(std::uint64_t seme);
