@@ -56,6 +56,8 @@ void FinestraWeb::AggiungiComando(const char *nome, const char *caption, std::si
     voce.set("textContent", std::string(caption));
     Pagina::Lega(voce, *comandi_.emplace_back(std::make_unique<Comando>(eventi_, numero)));
     Pagina::Ascolta(voce, "click", Pagina::Evento::Clic);
+    // The keys stay with the open box, during the command and after the box it may show.
+    Pagina::SenzaFuoco(voce);
     menu_.call<void>("append", voce);
 }
 

@@ -39,6 +39,9 @@ EM_JS(void, velmora_gestori, (), {
             passa(evento, 4, 0);
         },
     ];
+    Module.velmoraSenzaFuoco = function(evento) {
+        evento.preventDefault();
+    };
 });
 
 namespace Pagina {
@@ -72,21 +75,37 @@ std::string Css(Colore colore) {
 }
 
 std::string Font(const Carattere &carattere) {
-    std::string famiglie = "Arial, \"Liberation Sans\", sans-serif";
-    if (carattere.famiglia)
-        famiglie = "\"" + std::string(carattere.famiglia) + "\", " + famiglie;
-    return "bold " + std::to_string(carattere.punti) + "pt " + famiglie;
+    // The window's own face is the wide sans serif of the desktops, whose letters keep a column
+    // header's FUORI clear of the line before it, as Qt's does.
+    const std::string famiglia = carattere.famiglia
+                                     ? "\"" + std::string(carattere.famiglia) + "\", sans-serif"
+                                     : std::string("Verdana, \"DejaVu Sans\", sans-serif");
+    return "bold " + std::to_string(carattere.punti) + "pt " + famiglia;
 }
 
 void Lega(val &elemento, Ricevente &ricevente) {
     elemento.set("velmora", reinterpret_cast<std::uintptr_t>(&ricevente));
 }
 
-void Ascolta(val &elemento, const char *nome, Evento evento) {
+namespace {
+
+// The handlers on Module, made the first time one is asked for.
+val Gestore(const char *nome) {
     static const bool pronti = (velmora_gestori(), true);
     (void)pronti;
+    return val::module_property(nome);
+}
+
+} // namespace
+
+void Ascolta(val &elemento, const char *nome, Evento evento) {
     elemento.call<void>("addEventListener", std::string(nome),
-                        val::module_property("velmoraGestori")[static_cast<int>(evento)]);
+                        Gestore("velmoraGestori")[static_cast<int>(evento)]);
+}
+
+void SenzaFuoco(val &elemento) {
+    elemento.set("tabIndex", -1);
+    elemento.call<void>("addEventListener", std::string("mousedown"), Gestore("velmoraSenzaFuoco"));
 }
 
 void Dopo(void (*funzione)(void *), void *argomento) {

@@ -23,7 +23,7 @@ std::string Px(int twips);
 void Posiziona(val &elemento, int left, int top, int width, int height);
 // "rgb(r, g, b)".
 std::string Css(Colore colore);
-// The CSS font: bold, in its family if it names one, at its size, over the window's faces.
+// The CSS font: bold, in its family if it names one, else the window's own face, at its size.
 std::string Font(const Carattere &carattere);
 
 // What the page's events reach in the program. Each event handler passes its event to the
@@ -42,6 +42,8 @@ struct Ricevente {
 void Lega(val &elemento, Ricevente &ricevente);
 // Passes `elemento`'s event `nome` (a DOM event type) on to its receiver as `evento`.
 void Ascolta(val &elemento, const char *nome, Evento evento);
+// A click on `elemento` leaves the focus where it is, as a menu bar's does, and Tab passes it by.
+void SenzaFuoco(val &elemento);
 // Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
 void Dopo(void (*funzione)(void *), void *argomento);
 
