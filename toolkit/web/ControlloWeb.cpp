@@ -1,6 +1,7 @@
 #include "ControlloWeb.h"
 
 #include "ImmaginiWeb.h"
+#include "Twips.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,8 +59,9 @@ val CreaElemento(const VoceDisegno &c, const std::string &puntatore) {
 // A line of the designs runs along an axis: the element covers it, SpessoreLinea pixels across,
 // centred on it.
 void PosizionaLinea(val &linea, const VoceDisegno &c) {
-    const int mezzo = SpessoreLinea / 2 * 15;
-    const int spessore = SpessoreLinea * 15;
+    constexpr int TwipsPerPixel = Twips::PerPollice / 96;
+    const int mezzo = SpessoreLinea / 2 * TwipsPerPixel;
+    const int spessore = SpessoreLinea * TwipsPerPixel;
     const int left = std::min(c.left, c.left + c.width);
     const int top = std::min(c.top, c.top + c.height);
     if (c.width == 0)

@@ -92,19 +92,21 @@ void FinestraWeb::Ricevi(Pagina::Evento, int, int tab) {
         DaiFuocoDa(tab > 0 ? 0 : ordine_.size() - 1, tab);
 }
 
+std::size_t FinestraWeb::Passo(std::size_t posizione, int verso) const {
+    return (posizione + ordine_.size() + static_cast<std::size_t>(verso)) % ordine_.size();
+}
+
 void FinestraWeb::Sposta(const ControlloWeb &da, int verso) {
     const auto posizione =
         static_cast<std::size_t>(std::find(ordine_.begin(), ordine_.end(), &da) - ordine_.begin());
     if (posizione < ordine_.size())
-        DaiFuocoDa((posizione + ordine_.size() + verso) % ordine_.size(), verso);
+        DaiFuocoDa(Passo(posizione, verso), verso);
 }
 
 void FinestraWeb::DaiFuocoDa(std::size_t da, int verso) {
-    for (std::size_t passi = 0, i = da; passi < ordine_.size(); ++passi) {
+    for (std::size_t passi = 0, i = da; passi < ordine_.size(); ++passi, i = Passo(i, verso))
         if (ordine_[i]->PrendeFuoco()) {
             ordine_[i]->DaiFuoco();
             return;
         }
-        i = (i + ordine_.size() + static_cast<std::size_t>(verso)) % ordine_.size();
-    }
 }

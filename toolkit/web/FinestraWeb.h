@@ -38,6 +38,8 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, publi
 
     // The focus along `ordine_` from position `da`, `verso` 1 or -1, to the first that takes it.
     void DaiFuocoDa(std::size_t da, int verso);
+    // The position next to `posizione` along `ordine_`, `verso` 1 or -1, round the ends.
+    std::size_t Passo(std::size_t posizione, int verso) const;
 
     EventiFinestra &eventi_;
     const DisegnoFinestra disegno_;
