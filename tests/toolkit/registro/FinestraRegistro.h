@@ -40,6 +40,8 @@ class FinestraRegistro final : public DriverFinestra {
     };
     const std::vector<Comando> &Comandi() const { return comandi_; }
     const std::vector<std::string> &NomiTab() const { return ordineTab_; }
+    // Every control, in the order the design created them.
+    const std::vector<std::unique_ptr<ControlloRegistro>> &Controlli() const { return controlli_; }
     std::optional<Colore> ColoreSfondo() const { return colore_; }
     bool Visibile() const { return visibile_; }
     bool Chiusa() const { return chiusa_; }
