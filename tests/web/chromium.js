@@ -1,0 +1,15 @@
+'use strict';
+// Debian's Chromium, headless, driven through puppeteer-core (which brings no browser of its own).
+const puppeteer = require('puppeteer-core');
+
+function avviaChromium() {
+  return puppeteer.launch({
+    executablePath: process.env.VELMORA_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // The tests run as root, and Chromium's sandbox refuses to start as root.
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+    defaultViewport: {width: 1024, height: 768},
+  });
+}
+
+module.exports = {avviaChromium};

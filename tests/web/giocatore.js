@@ -1,0 +1,690 @@
+'use strict';
+// Plays the web build of Velmora in headless Chromium as tests/e2e/partita.py plays the Linux
+// one: real key presses and clicks through the DevTools protocol's input events, the same round,
+// wrong answers, Backspace, a held key, every menu command, the information box, the exit
+// question answered No then Sì, and the page left when the game has ended. It holds the page's
+// layout against the windows' designs, the accessible names in Chromium's accessibility tree
+// against those the Linux run expects, and the cues started against the cue files; then plays
+// the first wrong answer again with the wrong answer's cue missing from the server. Every wait
+// polls its condition up to a deadline; a failure saves a screenshot and the page's DOM.
+//
+//   node giocatore.js --sito DIR --disegno FILE --nomi FILE --schermate DIR
+const fs = require('fs');
+const path = require('path');
+const {avviaChromium} = require('./chromium');
+const {avviaServitore} = require('./servitore');
+
+// How long a step may take before the page counts as hung; every wait ends as soon as its
+// condition holds.
+const ATTESA = 30000;
+// A held key is let go after this many repeats.
+const RIPETIZIONI = 3;
+// Design units per CSS pixel, and how far a control may lie from its designed place.
+const TWIPS = 15;
+const SCARTO = 0.51;
+// A line is drawn this thick, in CSS px at most, around its designed segment.
+const SPESSORE_LINEA = 4;
+// How close a cue's decoded length must be to its file's, in seconds.
+const SCARTO_DURATA = 0.005;
+
+class Fallimento extends Error {}
+
+// A name as a screen reader speaks it: the page's layout collapses runs of spaces.
+const parlato = (nome) => nome.replace(/\s+/g, ' ').trim();
+
+function opzioni() {
+  const valori = {};
+  const argomenti = process.argv.slice(2);
+  for (let i = 0; i < argomenti.length; i += 2) valori[argomenti[i].replace(/^--/, '')] = argomenti[i + 1];
+  for (const nome of ['sito', 'disegno', 'nomi', 'schermate']) {
+    if (!valori[nome]) throw new Error(`--${nome} is missing`);
+  }
+  return valori;
+}
+
+async function attendi(cosa, condizione, scadenza = ATTESA) {
+  const fine = Date.now() + scadenza;
+  for (;;) {
+    const valore = await condizione();
+    if (valore) return valore;
+    if (Date.now() > fine) throw new Fallimento(`waited ${scadenza / 1000} s for ${cosa}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+// A wav file's length in seconds, from its header's format and data chunks.
+function durataWav(file) {
+  const dati = fs.readFileSync(file);
+  let byteAlSecondo = 0;
+  for (let i = 12; i + 8 <= dati.length;) {
+    const id = dati.toString('ascii', i, i + 4);
+    const lunghezza = dati.readUInt32LE(i + 4);
+    if (id === 'fmt ') byteAlSecondo = dati.readUInt32LE(i + 16);
+    if (id === 'data') return lunghezza / byteAlSecondo;
+    i += 8 + lunghezza + (lunghezza & 1);
+  }
+  throw new Error(`${file} has no data chunk`);
+}
+
+// Installed before the page's own scripts: records every AudioContext made or resumed (and
+// whether a user gesture was being handled then), and every cue source started or stopped.
+function strumentoAudio() {
+  const registro = {contesti: [], suoni: []};
+  Object.defineProperty(window, '__velmoraAudio', {value: registro});
+  const Originale = window.AudioContext;
+  window.AudioContext = class extends Originale {
+    constructor(...argomenti) {
+      registro.contesti.push({cosa: 'new', gesto: navigator.userActivation.isActive});
+      super(...argomenti);
+    }
+  };
+  const riprendi = Originale.prototype.resume;
+  Originale.prototype.resume = function(...argomenti) {
+    registro.contesti.push({cosa: 'resume', gesto: navigator.userActivation.isActive});
+    return riprendi.apply(this, argomenti);
+  };
+  for (const [tipo, Classe] of [['buffer', AudioBufferSourceNode], ['oscillatore', OscillatorNode]]) {
+    const avvia = Classe.prototype.start;
+    const ferma = Classe.prototype.stop;
+    Classe.prototype.start = function(...argomenti) {
+      const suono = {tipo, durata: this.buffer ? this.buffer.duration : null,
+                     inizio: performance.now(), fermi: []};
+      this.__velmoraSuono = suono;
+      registro.suoni.push(suono);
+      return avvia.apply(this, argomenti);
+    };
+    Classe.prototype.stop = function(...argomenti) {
+      if (this.__velmoraSuono) this.__velmoraSuono.fermi.push(performance.now());
+      return ferma.apply(this, argomenti);
+    };
+  }
+}
+
+// What the page's controls show now, by their toolkit names, inside the window `sezione`.
+function statoControlli(sezione) {
+  const stato = {};
+  const finestra = document.querySelector(`section.finestra[data-velmora-forma="${sezione}"]`);
+  if (!finestra) return null;
+  for (const el of finestra.querySelectorAll('[data-nome]')) {
+    stato[el.dataset.nome] = {
+      visibile: el.checkVisibility(), abilitato: !el.disabled,
+      fuoco: document.activeElement === el,
+      testo: el.tagName === 'INPUT' ? el.value : el.textContent,
+    };
+  }
+  return stato;
+}
+
+class Giocatore {
+  constructor(opz, disegno, nomi) {
+    this.opz = opz;
+    this.disegno = disegno;
+    this.nomi = nomi.nomi;
+    this.colonne = nomi.colonne;
+    this.menuAtteso = nomi.menu;
+    this.tavolozza = nomi.tavolozza.map(([r, g, b]) => `rgb(${r}, ${g}, ${b})`);
+    this.passo = 0;
+    this.errori = [];
+    this.permessi = [];
+    this.finestre = Object.fromEntries(disegno.finestre.map((f) => [f.forma, f]));
+    const sbagliato = disegno.suonoSbagliato;
+    const cartella = path.join(opz.sito, 'suoni');
+    this.cueSbagliato = sbagliato;
+    // A right answer plays one of the other cues.
+    this.durate = Object.fromEntries(fs.readdirSync(cartella).filter((f) => f.endsWith('.wav'))
+      .map((f) => [f, durataWav(path.join(cartella, f))]));
+    if (!(sbagliato in this.durate)) throw new Fallimento(`the release has no suoni/${sbagliato}`);
+  }
+
+  async apri(browser, indirizzo) {
+    this.pagina = await browser.newPage();
+    this.pagina.on('console', (m) => {
+      if (m.type() !== 'error') return;
+      const url = (m.location() || {}).url || '';
+      if (!this.permessi.some((p) => url.endsWith(p))) this.errori.push(`console: ${m.text()} ${url}`);
+    });
+    this.pagina.on('pageerror', (e) => this.errori.push(`page error: ${e.message}`));
+    await this.pagina.evaluateOnNewDocument(strumentoAudio);
+    this.cdp = await this.pagina.createCDPSession();
+    await this.cdp.send('Accessibility.enable');
+    await this.pagina.goto(indirizzo);
+  }
+
+  // --- looking ----------------------------------------------------------------------------
+
+  async schermata(nome) {
+    this.passo += 1;
+    await this.pagina.screenshot({path: path.join(this.opz.schermate,
+      `${String(this.passo).padStart(2, '0')}-${nome}.png`)});
+  }
+
+  // The form whose window holds every control of its design, once shown: the page marks the
+  // section with it for the reads that follow.
+  async attendiFinestra(forma) {
+    const nomiControlli = this.finestre[forma].controlli.map((c) => c.nome);
+    await attendi(`the window ${forma}`, () => this.pagina.evaluate((forma, nomi) => {
+      for (const s of document.querySelectorAll('section.finestra')) {
+        const qui = new Set([...s.querySelectorAll('[data-nome]')].map((e) => e.dataset.nome));
+        if (nomi.every((n) => qui.has(n))) {
+          s.dataset.velmoraForma = forma;
+          return true;
+        }
+      }
+      return false;
+    }, forma, nomiControlli));
+  }
+
+  async finestreAperte() {
+    return this.pagina.evaluate(() => [...document.querySelectorAll('section.finestra')]
+      .map((s) => s.dataset.velmoraForma || s.getAttribute('aria-label')));
+  }
+
+  // Fails unless the window's client area, its colour and every shown control lie as the design
+  // says, in CSS px: each control at its place in its container's client area.
+  async controllaDisposizione(forma) {
+    const f = this.finestre[forma];
+    const misure = await this.pagina.evaluate((forma) => {
+      const s = document.querySelector(`section.finestra[data-velmora-forma="${forma}"]`);
+      const area = s.querySelector(':scope > .area');
+      if (!area) return null;
+      const interno = (el) => {
+        const r = el.getBoundingClientRect();
+        return {x: r.x + el.clientLeft, y: r.y + el.clientTop, w: el.clientWidth, h: el.clientHeight};
+      };
+      const controlli = {};
+      for (const el of area.querySelectorAll('[data-nome]')) {
+        const r = el.getBoundingClientRect();
+        controlli[el.dataset.nome] = {x: r.x, y: r.y, w: r.width, h: r.height,
+          visibile: el.checkVisibility(), interno: interno(el)};
+      }
+      return {area: interno(area), sfondo: getComputedStyle(area).backgroundColor, controlli};
+    }, forma);
+    if (!misure) throw new Fallimento(`${forma}'s window has no client area div`);
+    const sbagli = [];
+    const attesa = [f.larghezza / TWIPS, f.altezza / TWIPS];
+    if (Math.abs(misure.area.w - attesa[0]) > SCARTO || Math.abs(misure.area.h - attesa[1]) > SCARTO) {
+      sbagli.push(`client area ${misure.area.w} x ${misure.area.h}, not ${attesa[0]} x ${attesa[1]}`);
+    }
+    if (!this.tavolozza.includes(misure.sfondo)) sbagli.push(`background ${misure.sfondo}, no palette colour`);
+    let misurati = 0;
+    for (const c of f.controlli) {
+      const m = misure.controlli[c.nome];
+      if (!m) {
+        sbagli.push(`${c.nome} missing`);
+        continue;
+      }
+      if (!m.visibile) continue;
+      misurati += 1;
+      const base = c.contenitore ? misure.controlli[c.contenitore].interno : misure.area;
+      const [x, y, w, h] = [m.x - base.x, m.y - base.y, m.w, m.h];
+      const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map((v) => v / TWIPS);
+      let giusto;
+      if (c.tipo === 'linea') {
+        // The box around the segment, no thicker than a line.
+        const vicino = (a, b) => Math.abs(a - b) <= SPESSORE_LINEA / 2 + SCARTO;
+        giusto = vicino(x, Math.min(l, l + dw) - (dw ? 0 : w / 2)) &&
+          vicino(y, Math.min(t, t + dh) - (dh ? 0 : h / 2)) &&
+          vicino(w, Math.abs(dw) || w) && vicino(h, Math.abs(dh) || h) &&
+          Math.min(w, h) <= SPESSORE_LINEA;
+      } else {
+        const vicino = (a, b) => Math.abs(a - b) <= SCARTO;
+        giusto = vicino(x, l) && vicino(y, t) && vicino(h, dh) &&
+          (c.adattata ? w >= dw - SCARTO : vicino(w, dw));
+      }
+      if (!giusto) {
+        sbagli.push(`${c.nome} at (${x}, ${y}) ${w} x ${h}, not (${l}, ${t}) ${dw} x ${dh}` +
+          (c.adattata ? ' or wider' : ''));
+      }
+    }
+    if (sbagli.length) throw new Fallimento(`${forma}'s layout: ${sbagli.join('; ')}`);
+    console.log(`${forma}: client area ${misure.area.w} x ${misure.area.h} px, ` +
+      `background ${misure.sfondo}, ${misurati} shown controls in their places`);
+  }
+
+  // Chromium's accessibility tree, as a map from a DOM node's backend id to its accessibility
+  // node (name, role, and its children's ids).
+  async alberoAccessibile() {
+    const {nodes: nodi} = await this.cdp.send('Accessibility.getFullAXTree');
+    const perId = new Map(nodi.map((n) => [n.nodeId, n]));
+    const perDom = new Map();
+    for (const n of nodi) if (n.backendDOMNodeId !== undefined) perDom.set(n.backendDOMNodeId, n);
+    return {perId, perDom};
+  }
+
+  // The name and role an element gives a screen reader; an ignored or unnamed one that holds
+  // text reads as its text.
+  static letto(albero, nodo) {
+    if (!nodo) return {nome: null, ruolo: null};
+    const nome = (nodo.name && nodo.name.value) || '';
+    const ruolo = nodo.role && nodo.role.value;
+    if (nome) return {nome, ruolo};
+    const testi = [];
+    const visita = (n) => {
+      if (!n) return;
+      if (n.role && n.role.value === 'StaticText' && n.name) testi.push(n.name.value);
+      else for (const id of n.childIds || []) visita(albero.perId.get(id));
+    };
+    visita(nodo);
+    return {nome: testi.join(''), ruolo};
+  }
+
+  // The backend ids of the elements `selettore` finds, with their attributes.
+  async elementiDom(selettore) {
+    const {root} = await this.cdp.send('DOM.getDocument', {depth: 0});
+    const {nodeIds} = await this.cdp.send('DOM.querySelectorAll', {nodeId: root.nodeId, selector: selettore});
+    const elementi = [];
+    for (const nodeId of nodeIds) {
+      const {node} = await this.cdp.send('DOM.describeNode', {nodeId});
+      const attributi = {};
+      for (let i = 0; i < (node.attributes || []).length; i += 2) attributi[node.attributes[i]] = node.attributes[i + 1];
+      elementi.push({id: node.backendNodeId, attributi});
+    }
+    return elementi;
+  }
+
+  // Fails unless the window and each of its shown controls carry, in Chromium's accessibility
+  // tree, the name (and for buttons, boxes and pictures the role) the Linux build gives them.
+  async controllaNomi(forma) {
+    const f = this.finestre[forma];
+    const albero = await this.alberoAccessibile();
+    const sbagli = [];
+    const [sezione] = await this.elementiDom(`section.finestra[data-velmora-forma="${forma}"]`);
+    const finestra = Giocatore.letto(albero, albero.perDom.get(sezione.id));
+    if (finestra.nome !== f.nome) sbagli.push(`the window is named ${JSON.stringify(finestra.nome)}`);
+    const ruoli = {'push-button': ['button'], 'text': ['textbox'], 'image': ['image', 'img']};
+    const stato = await this.pagina.evaluate(statoControlli, forma);
+    let nominati = 0;
+    for (const el of await this.elementiDom(`section.finestra[data-velmora-forma="${forma}"] [data-nome]`)) {
+      const nome = el.attributi['data-nome'];
+      const atteso = this.nomi[nome];
+      if (!atteso || !stato[nome].visibile) continue;
+      nominati += 1;
+      const letto = Giocatore.letto(albero, albero.perDom.get(el.id));
+      const [nomeAtteso, ruoloAtteso] = atteso;
+      if (parlato(letto.nome) !== parlato(nomeAtteso) || (ruoli[ruoloAtteso] && !ruoli[ruoloAtteso].includes(letto.ruolo))) {
+        sbagli.push(`${nome} reads ${JSON.stringify(letto.nome)} (${letto.ruolo}), not ` +
+          `${JSON.stringify(nomeAtteso)} (${ruoloAtteso})`);
+      }
+    }
+    for (const el of await this.elementiDom(`section.finestra[data-velmora-forma="${forma}"] [role="menuitem"]`)) {
+      nominati += 1;
+      const letto = Giocatore.letto(albero, albero.perDom.get(el.id));
+      if (!this.menuAtteso.includes(parlato(letto.nome)) || letto.ruolo !== 'menuitem') {
+        sbagli.push(`a menu command reads ${JSON.stringify(letto.nome)} (${letto.ruolo})`);
+      }
+    }
+    if (sbagli.length) throw new Fallimento(`${forma}'s accessible names: ${sbagli.join('; ')}`);
+    console.log(`${forma}: the window and its ${nominati} named controls as on Linux`);
+  }
+
+  // What the game window shows now, as partita.py reads it: the boxes by accessible name
+  // (shown, enabled, focused, text), how many pictures of each name show, the buttons enabled,
+  // and the counters (the labels named as a count whose text is the number).
+  async leggi() {
+    const stato = await this.pagina.evaluate(statoControlli, 'FormDentroFuori1');
+    if (!stato) throw new Fallimento('the game window is gone');
+    const schermo = {caselle: {}, figure: {}, pulsanti: {}, contatori: {}};
+    for (const [nome, s] of Object.entries(stato)) {
+      const [nomeA, ruolo] = this.nomi[nome] || [];
+      if (ruolo === 'text') schermo.caselle[nomeA] = [s.visibile, s.abilitato, s.fuoco, s.testo];
+      else if (ruolo === 'image') schermo.figure[nomeA] = (schermo.figure[nomeA] || 0) + (s.visibile ? 1 : 0);
+      else if (ruolo === 'push-button') schermo.pulsanti[nomeA] = s.abilitato;
+      else if (ruolo === 'label' && ['Esatti', 'Errati'].includes(nomeA) && s.testo !== nomeA) {
+        schermo.contatori[nomeA] = s.testo;
+      }
+    }
+    if (Object.keys(schermo.contatori).length !== 2) throw new Fallimento('the counters show no count');
+    return schermo;
+  }
+
+  static aperta(schermo) {
+    const aperte = Object.entries(schermo.caselle).filter(([, [v, a, f]]) => v && a && f);
+    return aperte.length === 1 ? aperte[0][0] : null;
+  }
+
+  async suoni() {
+    return this.pagina.evaluate(() => JSON.parse(JSON.stringify(window.__velmoraAudio)));
+  }
+
+  // Waits for the cue started after the `prima`-th and fails unless it is the buffer of one of
+  // `files`, or the default sound where `files` is empty.
+  async controllaSuono(prima, files, cosa) {
+    const suoni = await attendi(`a cue after ${cosa}`,
+      async () => { const s = (await this.suoni()).suoni; return s.length > prima ? s : null; });
+    const suono = suoni[suoni.length - 1];
+    const attesi = files.map((f) => this.durate[f]);
+    const giusto = files.length ?
+      suono.tipo === 'buffer' && attesi.some((d) => Math.abs(d - suono.durata) <= SCARTO_DURATA) :
+      suono.tipo === 'oscillatore';
+    if (!giusto || suoni.length !== prima + 1) {
+      throw new Fallimento(`after ${cosa} ${suoni.length - prima} cues started, the last ` +
+        `${suono.tipo} ${suono.durata} s, not one of ${files.join(', ') || 'the default sound'}`);
+    }
+  }
+
+  // --- acting -----------------------------------------------------------------------------
+
+  // Clicks the middle of what `selettore` finds: the first match, or the first whose text is
+  // `testo`.
+  async clic(selettore, testo) {
+    const el = testo === undefined ? await this.pagina.$(selettore) :
+      (await this.pagina.$$(selettore))[await this.pagina.$$eval(selettore,
+        (tutti, testo) => tutti.findIndex((e) => e.textContent.trim() === testo), testo)];
+    if (!el) throw new Fallimento(`nothing on the page is ${selettore}`);
+    const r = await el.boundingBox();
+    if (!r || r.width <= 0 || r.height <= 0) throw new Fallimento(`${selettore} is not on the screen`);
+    await this.pagina.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+  }
+
+  selettore(nomeAccessibile, forma = 'FormDentroFuori1') {
+    const nome = Object.keys(this.nomi).find((n) => this.nomi[n][0] === nomeAccessibile &&
+      this.finestre[forma].controlli.some((c) => c.nome === n));
+    return `section.finestra[data-velmora-forma="${forma}"] [data-nome="${nome}"]`;
+  }
+
+  async menu(nome) {
+    const comando = this.finestre.FormDentroFuori1.comandi.find((c) => c.caption.trim() === nome);
+    await this.clic(`section.finestra[data-velmora-forma="FormDentroFuori1"] [role="menuitem"][data-nome="${comando.nome}"]`);
+  }
+
+  // Types `valore` into the open box, holding its key down for RIPETIZIONI repeats first if
+  // `tenuto`; returns the screen once it has judged it.
+  async rispondi(schermo, valore, tenuto = false) {
+    const box = Giocatore.aperta(schermo);
+    const prima = JSON.stringify(schermo.contatori);
+    const tasto = String(valore);
+    if (tenuto) {
+      // Each repeat reaches the page as a keydown with autoRepeat; nothing is judged meanwhile.
+      for (let i = 0; i <= RIPETIZIONI; i += 1) {
+        await this.pagina.keyboard.down(tasto);
+        const ora = await this.leggi();
+        if (JSON.stringify(ora.contatori) !== prima || ora.caselle[box][3] !== tasto) {
+          await this.pagina.keyboard.up(tasto);
+          throw new Fallimento(`the held key's ${i}-th keydown left ${box} reading ` +
+            `${JSON.stringify(ora.caselle[box][3])}, counters ${JSON.stringify(ora.contatori)}`);
+        }
+      }
+      await this.pagina.keyboard.up(tasto);
+    } else {
+      await this.pagina.keyboard.press(tasto);
+    }
+    return attendi(`'${valore}' in ${box} to be judged`, async () => {
+      const s = await this.leggi();
+      return JSON.stringify(s.contatori) !== prima ? s : null;
+    });
+  }
+
+  static controlla(schermo, box, errati, esatti, faccia, aperta) {
+    const attesi = {Esatti: esatti ? ` ${esatti}` : '0', Errati: errati ? ` ${errati}` : '0'};
+    if (JSON.stringify(schermo.contatori) !== JSON.stringify(attesi)) {
+      throw new Fallimento(`after ${box} the counters read ${JSON.stringify(schermo.contatori)}, ` +
+        `not ${JSON.stringify(attesi)}`);
+    }
+    const facce = ['giusto', 'sbagliato'].filter((n) => schermo.figure[n]);
+    if (facce.join() !== faccia) throw new Fallimento(`after ${box} the faces shown are ${facce}, not ${faccia}`);
+    const [vista, attiva] = schermo.caselle[box];
+    if (!vista || attiva !== aperta) throw new Fallimento(`${box} is ${attiva ? 'open' : 'closed'} after its answer`);
+  }
+
+  // --- the play ---------------------------------------------------------------------------
+
+  async avvio() {
+    await this.attendiFinestra('FormAvvio');
+    if ((await this.suoni()).contesti.length) throw new Fallimento('an AudioContext before any gesture');
+    await this.schermata('avvio');
+    await this.controllaDisposizione('FormAvvio');
+    await this.controllaNomi('FormAvvio');
+    await this.clic(this.selettore('Avvio', 'FormAvvio'));
+  }
+
+  async gioco() {
+    await this.attendiFinestra('FormDentroFuori1');
+    await attendi('the start window to close',
+      async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
+    await this.controllaDisposizione('FormDentroFuori1');
+    await this.controllaNomi('FormDentroFuori1');
+  }
+
+  async controllaInizioGiro(contatori) {
+    const schermo = await attendi('the first box to take the typing',
+      async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
+    const righe = {};
+    for (const [prefisso] of this.colonne) {
+      righe[prefisso] = Object.entries(schermo.caselle)
+        .filter(([nome, [vista]]) => nome.replace(/ \d+$/, '') === prefisso && vista).length;
+    }
+    if (new Set(Object.values(righe)).size !== 1) throw new Fallimento(`the columns show different numbers of rows: ${JSON.stringify(righe)}`);
+    const [primaColonna, figuraDentro] = this.colonne[0];
+    const figuraFuori = this.colonne[1][1];
+    const totale = righe[primaColonna] - 1;
+    const controlli = {
+      'rows 3 to 10 shown': totale >= 2 && totale <= 9,
+      'every box shown is empty': Object.values(schermo.caselle).every(([v, , , t]) => !v || t === ''),
+      'the first box takes the typing': Giocatore.aperta(schermo) === `${primaColonna} 1`,
+      'lambs inside = rows - 1': schermo.figure[figuraDentro] === totale,
+      'no lamb outside': schermo.figure[figuraFuori] === 0,
+      'counters as before': JSON.stringify(schermo.contatori) === JSON.stringify(contatori),
+      'no button enabled': !Object.values(schermo.pulsanti).some((a) => a),
+    };
+    const mancati = Object.keys(controlli).filter((c) => !controlli[c]);
+    if (mancati.length) throw new Fallimento(`new round: ${mancati.join(', ')}; screen ${JSON.stringify(schermo)}`);
+    await this.schermata(`giro-di-${totale}`);
+    console.log(`round of ${totale} lambs`);
+    return totale;
+  }
+
+  async giocaGiro() {
+    const contatori = (await this.leggi()).contatori;
+    const totale = await this.controllaInizioGiro(contatori);
+    let esatti = Number(contatori.Esatti);
+    let errati = Number(contatori.Errati);
+    const giusti = Object.keys(this.durate).filter((f) => f !== this.cueSbagliato);
+    let sbaglia = true;
+    for (;;) {
+      let schermo = await this.leggi();
+      const box = Giocatore.aperta(schermo);
+      if (box === null) break;
+      const figura = Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+      const atteso = schermo.figure[figura];
+      if (sbaglia) {
+        sbaglia = false;
+        // However long the key is held, the answer is judged once, at its release.
+        for (const tenuto of [false, true]) {
+          const prima = (await this.suoni()).suoni.length;
+          schermo = await this.rispondi(schermo, (atteso + 1) % 10, tenuto);
+          errati += 1;
+          await this.controllaSuono(prima, [this.cueSbagliato], 'a wrong answer');
+          await this.schermata(`risposta-sbagliata${tenuto ? '-tenuta' : ''}`);
+          Giocatore.controlla(schermo, box, errati, esatti, 'sbagliato', true);
+          await this.pagina.keyboard.press('Backspace');
+          await attendi('Backspace to empty the box', async () => (await this.leggi()).caselle[box][3] === '');
+          Giocatore.controlla(await this.leggi(), box, errati, esatti, 'sbagliato', true);
+        }
+      }
+      const prima = (await this.suoni()).suoni.length;
+      schermo = await this.rispondi(schermo, atteso);
+      esatti += 1;
+      await this.controllaSuono(prima, giusti, 'a right answer');
+      Giocatore.controlla(schermo, box, errati, esatti, 'giusto', false);
+      await this.muovi();
+    }
+    if (!(await this.leggi()).pulsanti.avanti) throw new Fallimento("the round ended with 'avanti' disabled");
+    if (esatti - Number(contatori.Esatti) !== 4 * (totale + 1)) {
+      throw new Fallimento(`a round of ${totale} took ${esatti - Number(contatori.Esatti)} right answers`);
+    }
+    await this.schermata('giro-finito');
+    return [esatti, errati];
+  }
+
+  // Clicks the one enabled move button, if any, and waits for the lamb to move.
+  async muovi() {
+    const schermo = await this.leggi();
+    if (Giocatore.aperta(schermo)) return;
+    const [dentro, fuori] = [this.colonne[0][1], this.colonne[1][1]];
+    for (const [nome, figura] of [['fai uscire una pecora', fuori], ['fai entrare una pecora', dentro]]) {
+      if (!schermo.pulsanti[nome]) continue;
+      const prima = schermo.figure[figura];
+      await this.clic(this.selettore(nome));
+      await attendi(`a click on '${nome}' to move a lamb and open a box`, async () => {
+        const s = await this.leggi();
+        return s.figure[figura] === prima + 1 && Giocatore.aperta(s);
+      });
+      return;
+    }
+  }
+
+  // Every cue started while the one before it was still playing stopped that one first; and
+  // it happened at least once (a right answer follows a wrong one within its length).
+  async controllaTagli() {
+    const {suoni, contesti} = await this.suoni();
+    let tagli = 0;
+    for (let i = 1; i < suoni.length; i += 1) {
+      const p = suoni[i - 1];
+      if (p.tipo !== 'buffer' || p.inizio + p.durata * 1000 <= suoni[i].inizio) continue;
+      if (!p.fermi.some((t) => t <= suoni[i].inizio)) {
+        throw new Fallimento(`cue ${i} started while cue ${i - 1} played on, never stopped`);
+      }
+      tagli += 1;
+    }
+    if (!tagli) throw new Fallimento('no cue ever started while another played');
+    if (contesti.some((c) => !c.gesto)) throw new Fallimento(`an AudioContext made or resumed outside a gesture: ${JSON.stringify(contesti)}`);
+    console.log(`${suoni.length} cues, ${tagli} of them cutting the one before; ` +
+      `${contesti.length} AudioContext calls, all in a gesture`);
+  }
+
+  async messaggio(testo) {
+    const nome = this.finestre.FormDentroFuori1.nome;
+    return attendi(`the message box '${testo}'`, () => this.pagina.evaluate((testo, nome) => {
+      const d = document.querySelector('dialog.messaggio[open]');
+      if (!d || !d.querySelector('.testo').textContent.includes(testo)) return null;
+      if (d.getAttribute('aria-label') !== nome || !d.matches(':modal')) return `wrong: ${d.outerHTML}`;
+      return [...d.querySelectorAll('button')].map((b) => b.textContent).join('|');
+    }, testo, nome)).then((pulsanti) => {
+      if (pulsanti.startsWith('wrong: ')) throw new Fallimento(`the message box is not a modal named ${nome}: ${pulsanti}`);
+      return pulsanti;
+    });
+  }
+
+  async nessunMessaggio() {
+    await attendi('the message box to go', () => this.pagina.evaluate(() => !document.querySelector('dialog')));
+  }
+
+  async giocoUguale(prima, cosa) {
+    const senzaFuoco = (s) => JSON.stringify({...s, caselle: Object.fromEntries(
+      Object.entries(s.caselle).map(([n, [v, a, , t]]) => [n, [v, a, t]]))});
+    const dopo = senzaFuoco(await this.leggi());
+    if (dopo !== senzaFuoco(prima)) throw new Fallimento(`${cosa} changed the game: ${dopo}`);
+  }
+
+  async gioca() {
+    await this.avvio();
+    await this.gioco();
+    const zero = {Esatti: '0', Errati: '0'};
+    if (JSON.stringify((await this.leggi()).contatori) !== JSON.stringify(zero)) throw new Fallimento('the counters do not start at 0');
+    const [esatti, errati] = await this.giocaGiro();
+    console.log(`first round played: ${esatti} right, ${errati} wrong`);
+    await this.controllaTagli();
+
+    await this.clic(this.selettore('avanti'));
+    await this.controllaInizioGiro({Esatti: ` ${esatti}`, Errati: ` ${errati}`});
+
+    await this.menu(this.menuAtteso[0]);
+    await attendi('both counters to read 0', async () => JSON.stringify((await this.leggi()).contatori) === JSON.stringify(zero));
+    await this.schermata('azzera-conteggio');
+
+    const prima = await this.leggi();
+    await this.menu(this.menuAtteso[1]);
+    if (await this.messaggio('-----------------------') !== 'OK') throw new Fallimento('the information box has buttons other than OK');
+    await this.schermata('informazioni');
+    await this.pagina.keyboard.press('Enter');
+    await this.nessunMessaggio();
+    await this.giocoUguale(prima, 'the information box');
+
+    await this.menu(this.menuAtteso[2]);
+    if (await this.messaggio('Vuoi uscire dal programma?') !== 'Sì|No') throw new Fallimento('the exit question is not Sì or No');
+    await this.schermata('esci');
+    await this.clic('dialog.messaggio button', 'No');
+    await this.nessunMessaggio();
+    await this.giocoUguale(prima, 'answering No');
+    // The open box still takes the child's answer.
+    await this.rispondi(prima, prima.figure[this.colonne[0][1]]);
+    Giocatore.controlla(await this.leggi(), `${this.colonne[0][0]} 1`, 0, 1, 'giusto', false);
+
+    await this.menu(this.menuAtteso[2]);
+    await this.messaggio('Vuoi uscire dal programma?');
+    await this.clic('dialog.messaggio button', 'Sì');
+    const finito = await attendi('the page to say the game ended', () => this.pagina.evaluate(() =>
+      !document.querySelector('section.finestra, dialog') && document.querySelector('main.finito') &&
+      document.querySelector('main.finito').textContent.trim()));
+    console.log(`the game ended: "${finito}"`);
+    await this.schermata('finito');
+  }
+
+  // The first wrong answer again, the server answering 404 for its cue: the default sound.
+  async giocaSenzaCue() {
+    await this.attendiFinestra('FormAvvio');
+    await this.clic(this.selettore('Avvio', 'FormAvvio'));
+    await this.attendiFinestra('FormDentroFuori1');
+    const schermo = await attendi('the first box to take the typing',
+      async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
+    const prima = (await this.suoni()).suoni.length;
+    await this.rispondi(schermo, (schermo.figure[this.colonne[0][1]] + 1) % 10);
+    await this.controllaSuono(prima, [], `a wrong answer with suoni/${this.cueSbagliato} missing`);
+    console.log(`with suoni/${this.cueSbagliato} missing a wrong answer played the default sound`);
+  }
+
+  controllaErrori(cosa) {
+    if (this.errori.length) throw new Fallimento(`${cosa}: ${this.errori.join('; ')}`);
+  }
+
+  async rapporto(errore) {
+    console.log(`FAILED: ${errore instanceof Fallimento ? errore.message : errore.stack}`);
+    if (this.errori.length) console.log(this.errori.join('\n'));
+    if (!this.pagina) return;
+    try {
+      await this.schermata('fallimento');
+      fs.writeFileSync(path.join(this.opz.schermate, 'fallimento.html'), await this.pagina.content());
+      console.log(`screenshot and DOM in ${this.opz.schermate}`);
+    } catch (e) {
+      console.log(`no screenshot: ${e.message}`);
+    }
+  }
+}
+
+async function main() {
+  const opz = opzioni();
+  opz.sito = path.resolve(opz.sito);
+  fs.mkdirSync(opz.schermate, {recursive: true});
+  const disegno = JSON.parse(fs.readFileSync(opz.disegno, 'utf8'));
+  const nomi = JSON.parse(fs.readFileSync(opz.nomi, 'utf8'));
+  const servitore = await avviaServitore(opz.sito);
+  const browser = await avviaChromium();
+  let giocatore = new Giocatore(opz, disegno, nomi);
+  let stato = 0;
+  try {
+    await giocatore.apri(browser, servitore.indirizzo);
+    await giocatore.gioca();
+    giocatore.controllaErrori('the whole game');
+    await giocatore.pagina.close();
+
+    const cue = `/suoni/${disegno.suonoSbagliato}`;
+    servitore.negati.add(cue);
+    giocatore = new Giocatore(opz, disegno, nomi);
+    // Chromium reports the missing file itself; nothing else may go wrong.
+    giocatore.permessi.push(cue);
+    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
+    await giocatore.giocaSenzaCue();
+    if (!servitore.richieste.get(cue)) throw new Fallimento(`the page never asked for ${cue}`);
+    giocatore.controllaErrori(`with ${cue} missing`);
+    console.log('passed');
+  } catch (errore) {
+    await giocatore.rapporto(errore);
+    stato = 1;
+  } finally {
+    await browser.close();
+    await servitore.chiudi();
+  }
+  return stato;
+}
+
+main().then((stato) => { process.exitCode = stato; });
