@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds from scratch with warnings as errors and runs every test:
 # unit and GUI tests first (headless), then the end-to-end runs on a real X server and a real
-# Wayland compositor, then the Windows build under Wine, then the Linux suites again in a
+# Wayland compositor, then the Windows build under Wine, then the web build in headless
+# Chromium, then the Linux suites again in a
 # sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,6 +26,8 @@ tools/package.sh build-test-deb
     build-test-deb/controllo
 # The Windows build, cross-compiled with MinGW-w64, and its tests under Wine.
 tools/prova_windows.sh
+# The web build, played in headless Chromium; its designs come from the Linux build above.
+tools/prova_web.sh build-test-web build-test
 # The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
 # the ten-thousand-event monkey runs once, in the plain build above. So does the Wayland play:
 # Qt 6.4's xdg-shell plugin leaks an activation token at every focus change
