@@ -2,8 +2,7 @@
 # Installs what is missing, builds from scratch with warnings as errors and runs every test:
 # unit and GUI tests first (headless), then the end-to-end runs on a real X server and a real
 # Wayland compositor, then the Windows build under Wine, then the web build in headless
-# Chromium, then the Linux suites again in a
-# sanitizer build.
+# Chromium, then the Linux suites again in a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
