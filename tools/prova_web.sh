@@ -26,5 +26,5 @@ cmake --build "$linux" -j2 --target velmora_disegno
 mkdir -p "$web/npm"
 cp tests/web/package.json tests/web/package-lock.json "$web/npm/"
 (cd "$web/npm" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
-NODE_PATH=$PWD/$web/npm/node_modules node tests/web/giocatore.js --sito "$sito" \
+NODE_PATH=$(realpath "$web/npm/node_modules") node tests/web/giocatore.js --sito "$sito" \
     --disegno "$web/disegno.json" --nomi "$web/nomi.json" --schermate "$web/schermate"

@@ -2,12 +2,13 @@
 // Debian's Chromium, headless, driven through puppeteer-core (which brings no browser of its own).
 const puppeteer = require('puppeteer-core');
 
-function avviaChromium() {
+// `altri`: more command-line switches.
+function avviaChromium(altri = []) {
   return puppeteer.launch({
     executablePath: process.env.VELMORA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // The tests run as root, and Chromium's sandbox refuses to start as root.
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+    args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), ...altri],
     defaultViewport: {width: 1024, height: 768},
   });
 }

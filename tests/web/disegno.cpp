@@ -1,7 +1,7 @@
 // Prints the two windows' designs as the forms hand them to the toolkit, as JSON, for the web
 // player to hold the page against: each window's client area, name and menu, each control's
-// kind, name, place, container, caption and accessible name. The start window is shown and its
-// button clicked over the recording backend; the game window then answers one wrong digit, so
+// kind, name, place, container, caption, font and accessible name. The start window is shown and
+// its button clicked over the recording backend; the game window then answers one wrong digit, so
 // the cue file of a wrong answer comes out too.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
@@ -69,6 +69,8 @@ std::string Finestra_(const FinestraRegistro &f, std::string_view forma) {
              ",\"width\":" + std::to_string(v.width) + ",\"height\":" + std::to_string(v.height) +
              ",\"contenitore\":" + (v.contenitore ? Json(v.contenitore) : "null") +
              ",\"caption\":" + Json(v.caption) + ",\"accessibile\":" + Json(NomeAccessibile(v)) +
+             ",\"famiglia\":" + (v.carattere.famiglia ? Json(v.carattere.famiglia) : "null") +
+             ",\"punti\":" + std::to_string(v.carattere.punti) +
              // A label widened to its text keeps its place and height only.
              ",\"adattata\":" + (c.Adattata() ? "true" : "false") + "}";
     }
