@@ -25,8 +25,8 @@ tools/package.sh build-test-deb
     build-test-deb/controllo
 # The Windows build, cross-compiled with MinGW-w64, and its tests under Wine.
 tools/prova_windows.sh
-# The web build, played in headless Chromium; its designs come from the Linux build above.
-tools/prova_web.sh build-test-web build-test
+# The web build: its suites under node, then the page played in headless Chromium.
+tools/prova_web.sh build-test-web
 # The same suites again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers;
 # the ten-thousand-event monkey runs once, in the plain build above. So does the Wayland play:
 # Qt 6.4's xdg-shell plugin leaks an activation token at every focus change

@@ -36,6 +36,8 @@ VELMORA_PACCHETTI_PROVE=(
     msitools wixl
     # the web build, and its play in headless Chromium driven from node (npm: see below)
     emscripten chromium nodejs
+    # the web release's size as a server sends it, brotli-compressed
+    brotli
 )
 
 velmora_install_deps() {
