@@ -33,7 +33,8 @@ std::optional<double> Leggi(std::string_view numero) {
         return std::nullopt;
 #else
     // A library with no from_chars for doubles (LLVM's, in the browser's build): strtod reads the
-    // same numbers in the C locale, which the program never leaves.
+    // same numbers in the C locale, which nothing changes in a browser. (Qt sets the desktop's
+    // locale, whose decimal comma strtod would follow: there from_chars reads them.)
     const std::string copia(numero);
     errno = 0;
     valore = std::strtod(copia.c_str(), nullptr);
