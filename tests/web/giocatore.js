@@ -292,6 +292,9 @@ class Giocatore {
     const finestra = Giocatore.letto(albero, albero.perDom.get(sezione.id));
     if (finestra.nome !== f.nome) sbagli.push(`the window is named ${JSON.stringify(finestra.nome)}`);
     const ruoli = {'push-button': ['button'], 'text': ['textbox'], 'image': ['image', 'img']};
+    // A picture box is a picture holding others: a figure, since an image's children would be
+    // hidden from a screen reader, and the lambs inside it are what a child counts.
+    const tipi = Object.fromEntries(f.controlli.map((c) => [c.nome, c.tipo]));
     const stato = await this.pagina.evaluate(statoControlli, forma);
     let nominati = 0;
     for (const el of await this.elementiDom(`section.finestra[data-velmora-forma="${forma}"] [data-nome]`)) {
@@ -301,7 +304,8 @@ class Giocatore {
       nominati += 1;
       const letto = Giocatore.letto(albero, albero.perDom.get(el.id));
       const [nomeAtteso, ruoloAtteso] = atteso;
-      if (parlato(letto.nome) !== parlato(nomeAtteso) || (ruoli[ruoloAtteso] && !ruoli[ruoloAtteso].includes(letto.ruolo))) {
+      const accettati = tipi[nome] === 'riquadro' ? ['figure'] : ruoli[ruoloAtteso];
+      if (parlato(letto.nome) !== parlato(nomeAtteso) || (accettati && !accettati.includes(letto.ruolo))) {
         sbagli.push(`${nome} reads ${JSON.stringify(letto.nome)} (${letto.ruolo}), not ` +
           `${JSON.stringify(nomeAtteso)} (${ruoloAtteso})`);
       }
@@ -565,6 +569,36 @@ class Giocatore {
     });
   }
 
+  // Clicks where a click on the desktop moves no focus: the window's background, a label, the
+  // face, a closed box, a disabled button; fails unless the open box keeps the focus each time.
+  async clicSenzaFuoco() {
+    const schermo = await this.leggi();
+    const box = Giocatore.aperta(schermo);
+    const chiusa = Object.keys(schermo.caselle).find((n) => n !== box && schermo.caselle[n][0]);
+    // 'avanti' stays disabled until the round is played.
+    if (schermo.pulsanti.avanti !== false) throw new Fallimento("'avanti' is enabled as a round starts");
+    const forma = 'section.finestra[data-velmora-forma="FormDentroFuori1"]';
+    const etichetta = this.finestre.FormDentroFuori1.controlli.find((c) => c.tipo === 'etichetta');
+    for (const [cosa, selettore] of [
+      ['the background', `${forma} > .area`], ['a label', `${forma} [data-nome="${etichetta.nome}"]`],
+      ['a picture', `${forma} > .area > img.immagine:not([hidden])`], ['a closed box', this.selettore(chiusa)],
+      ['a disabled button', this.selettore('avanti')]]) {
+      const el = await this.pagina.$(selettore);
+      const r = el && await el.boundingBox();
+      if (!r) throw new Fallimento(`nothing on the page is ${selettore}`);
+      // The background's corner, away from every control; the others' middle.
+      const [x, y] = cosa === 'the background' ? [r.x + r.width - 4, r.y + r.height - 4] :
+        [r.x + r.width / 2, r.y + r.height / 2];
+      await this.pagina.mouse.click(x, y);
+      const dopo = await this.leggi();
+      if (Giocatore.aperta(dopo) !== box) {
+        const fuoco = await this.pagina.evaluate(() => document.activeElement.outerHTML.slice(0, 120));
+        throw new Fallimento(`a click on ${cosa} took the focus from ${box} to ${fuoco}`);
+      }
+    }
+    console.log(`clicks on the background, a label, a picture, a closed box and a disabled button left the focus in ${box}`);
+  }
+
   async nessunMessaggio() {
     await attendi('the message box to go', () => this.pagina.evaluate(() => !document.querySelector('dialog')));
   }
@@ -587,6 +621,7 @@ class Giocatore {
 
     await this.clic(this.selettore('avanti'));
     await this.controllaInizioGiro({Esatti: ` ${esatti}`, Errati: ` ${errati}`});
+    await this.clicSenzaFuoco();
 
     await this.menu(this.menuAtteso[0]);
     await attendi('both counters to read 0', async () => JSON.stringify((await this.leggi()).contatori) === JSON.stringify(zero));

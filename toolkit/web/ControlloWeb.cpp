@@ -44,7 +44,9 @@ val CreaElemento(const VoceDisegno &c, const std::string &puntatore) {
         // Its picture at natural size from the top-left corner inside the border, clipped.
         val riquadro = Pagina::Crea("div", "riquadro");
         riquadro.set("tabIndex", 0);
-        riquadro.call<void>("setAttribute", std::string("role"), std::string("group"));
+        // A picture holding others: as an image it would hide the lambs inside it from a
+        // screen reader.
+        riquadro.call<void>("setAttribute", std::string("role"), std::string("figure"));
         riquadro["style"].set("backgroundImage", "url(\"" + ImmaginiWeb::Url(*c.immagine) + "\")");
         return riquadro;
     }

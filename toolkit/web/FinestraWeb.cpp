@@ -19,6 +19,7 @@ FinestraWeb::FinestraWeb(const DisegnoFinestra &disegno, EventiFinestra &eventi)
     sezione_.call<void>("append", area_);
     Pagina::Lega(sezione_, *this);
     Pagina::Ascolta(sezione_, "keydown", Pagina::Evento::Tab);
+    Pagina::FuocoComeSulDesktop(sezione_);
     Pagina::Radice().call<void>("append", sezione_);
 }
 
@@ -56,8 +57,9 @@ void FinestraWeb::AggiungiComando(const char *nome, const char *caption, std::si
     voce.set("textContent", std::string(caption));
     Pagina::Lega(voce, *comandi_.emplace_back(std::make_unique<Comando>(eventi_, numero)));
     Pagina::Ascolta(voce, "click", Pagina::Evento::Clic);
-    // The keys stay with the open box, during the command and after the box it may show.
-    Pagina::SenzaFuoco(voce);
+    // The keys stay with the open box, during the command and after the box it may show; Tab
+    // passes the menu by.
+    voce.set("tabIndex", -1);
     menu_.call<void>("append", voce);
 }
 

@@ -39,8 +39,11 @@ EM_JS(void, velmora_gestori, (), {
             passa(evento, 4, 0);
         },
     ];
+    // A press on what a click gives no focus on the desktop (a label, a picture, a disabled
+    // control, the window's background, the menu bar) leaves the focus where it is.
     Module.velmoraSenzaFuoco = function(evento) {
-        evento.preventDefault();
+        if (!evento.target.closest(".area input:enabled, .area button:enabled, [tabindex='0']"))
+            evento.preventDefault();
     };
 });
 
@@ -103,9 +106,8 @@ void Ascolta(val &elemento, const char *nome, Evento evento) {
                         Gestore("velmoraGestori")[static_cast<int>(evento)]);
 }
 
-void SenzaFuoco(val &elemento) {
-    elemento.set("tabIndex", -1);
-    elemento.call<void>("addEventListener", std::string("mousedown"), Gestore("velmoraSenzaFuoco"));
+void FuocoComeSulDesktop(val &finestra) {
+    finestra.call<void>("addEventListener", std::string("mousedown"), Gestore("velmoraSenzaFuoco"));
 }
 
 void Dopo(void (*funzione)(void *), void *argomento) {

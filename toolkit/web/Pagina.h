@@ -42,8 +42,9 @@ struct Ricevente {
 void Lega(val &elemento, Ricevente &ricevente);
 // Passes `elemento`'s event `nome` (a DOM event type) on to its receiver as `evento`.
 void Ascolta(val &elemento, const char *nome, Evento evento);
-// A click on `elemento` leaves the focus where it is, as a menu bar's does, and Tab passes it by.
-void SenzaFuoco(val &elemento);
+// A click in `finestra` moves the focus only onto an enabled box, button or picture box of its
+// client area: elsewhere, the menu bar included, it leaves the focus where it is.
+void FuocoComeSulDesktop(val &finestra);
 // Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
 void Dopo(void (*funzione)(void *), void *argomento);
 
