@@ -668,6 +668,30 @@ class Giocatore {
     console.log(`with suoni/${this.cueSbagliato} missing a wrong answer played the default sound`);
   }
 
+  // A second visit with the network gone: the offline copy the first visit made plays the game,
+  // its cues too.
+  async giocaSenzaRete(servitore) {
+    await this.attendiFinestra('FormAvvio');
+    await attendi('the offline copy to be made', () => this.pagina.evaluate(async () => {
+      const registrazione = await navigator.serviceWorker.getRegistration();
+      return Boolean(registrazione && registrazione.active);
+    }));
+    await this.pagina.setOfflineMode(true);
+    const richieste = [...servitore.richieste.values()].reduce((a, b) => a + b, 0);
+    await this.pagina.reload();
+    await this.attendiFinestra('FormAvvio');
+    await this.clic(this.selettore('Avvio', 'FormAvvio'));
+    await this.attendiFinestra('FormDentroFuori1');
+    const schermo = await attendi('the first box to take the typing',
+      async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
+    const prima = (await this.suoni()).suoni.length;
+    await this.rispondi(schermo, (schermo.figure[this.colonne[0][1]] + 1) % 10);
+    await this.controllaSuono(prima, [this.cueSbagliato], 'a wrong answer offline');
+    const dopo = [...servitore.richieste.values()].reduce((a, b) => a + b, 0);
+    if (dopo !== richieste) throw new Fallimento(`offline, the server still got ${dopo - richieste} requests`);
+    console.log('offline, the copy the first visit made played a wrong answer and its cue');
+  }
+
   controllaErrori(cosa) {
     if (this.errori.length) throw new Fallimento(`${cosa}: ${this.errori.join('; ')}`);
   }
@@ -711,6 +735,13 @@ async function main() {
     await giocatore.giocaSenzaCue();
     if (!servitore.richieste.get(cue)) throw new Fallimento(`the page never asked for ${cue}`);
     giocatore.controllaErrori(`with ${cue} missing`);
+    servitore.negati.delete(cue);
+
+    giocatore = new Giocatore(opz, disegno, nomi);
+    // Offline, Chromium reports each failed fetch the offline copy does not answer: none may fail.
+    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
+    await giocatore.giocaSenzaRete(servitore);
+    giocatore.controllaErrori('offline');
     console.log('passed');
   } catch (errore) {
     await giocatore.rapporto(errore);
