@@ -130,19 +130,12 @@ void ControlloWeb::DaiFuoco() {
 }
 
 void ControlloWeb::AdattaAlTesto() {
-    // The caption's width on one line, measured where the label lies, to the next whole pixel.
+    // As wide as the caption on one line, never narrower than designed: the page works it out
+    // as it lays the window out, with no layout forced here before the first frame.
     val stile = elemento["style"];
-    const std::string larghezza = stile["width"].as<std::string>();
-    const auto misura = [this] {
-        return val::global("Math").call<int>("ceil",
-                                             elemento.call<val>("getBoundingClientRect")["width"]);
-    };
-    const int prima = misura();
-    stile.set("whiteSpace", std::string("pre"));
+    stile.set("minWidth", stile["width"]);
     stile.set("width", std::string("max-content"));
-    const int riga = misura();
-    stile.set("whiteSpace", std::string());
-    stile.set("width", riga > prima ? std::to_string(riga) + "px" : larghezza);
+    stile.set("whiteSpace", std::string("pre"));
 }
 
 void ControlloWeb::ImpostaColore(Colore colore) {
