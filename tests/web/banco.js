@@ -6,7 +6,8 @@
 //    button is in the DOM (and first-contentful-paint beside it);
 //  - key release to the judged frame: a wrong digit typed into the open box and Backspace, again
 //    and again; for each release the time from the key-up event to the end of the first frame
-//    after the wrong answers' counter changed.
+//    after the wrong answers' counter changed, and the program's part of it: its key-up handler,
+//    from the event's delivery to the page to the judged answer in the page.
 //
 //   node banco.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300]
 const fs = require('fs');
@@ -88,7 +89,9 @@ async function navigazione(browser, indirizzi, segno, volte) {
 // end of the first frame after the counter named `contatore` changed.
 function strumentoTasti(contatore) {
   const ritardi = [];
+  const gestori = [];
   Object.defineProperty(window, '__velmoraRitardi', {value: ritardi});
+  Object.defineProperty(window, '__velmoraGestori', {value: gestori});
   const canale = new MessageChannel();
   let attesa = null;
   canale.port1.onmessage = () => {
@@ -98,7 +101,7 @@ function strumentoTasti(contatore) {
   window.addEventListener('keyup', (e) => {
     if (!/^[0-9]$/.test(e.key)) return;
     const el = document.querySelector(`[data-nome="${contatore}"]`);
-    attesa = {inizio: e.timeStamp, testo: el.textContent};
+    attesa = {inizio: e.timeStamp, testo: el.textContent, consegna: performance.now()};
     const osservatore = new MutationObserver(() => {
       if (el.textContent === attesa.testo) return;
       osservatore.disconnect();
@@ -107,6 +110,11 @@ function strumentoTasti(contatore) {
     });
     osservatore.observe(el, {childList: true, characterData: true, subtree: true});
   }, true);
+  // Heard after the box's own handler: the program's part of the release, from the event's
+  // delivery to the page to the judged answer on the page.
+  window.addEventListener('keyup', (e) => {
+    if (/^[0-9]$/.test(e.key) && attesa) gestori.push(performance.now() - attesa.consegna);
+  });
 }
 
 async function tasti(browser, indirizzo, disegno, nomi, volte) {
@@ -130,7 +138,7 @@ async function tasti(browser, indirizzo, disegno, nomi, volte) {
     await pagina.waitForFunction((n) => window.__velmoraRitardi.length === n, {polling: 'raf'}, i + 1);
     await pagina.keyboard.press('Backspace');
   }
-  const ritardi = await pagina.evaluate(() => window.__velmoraRitardi);
+  const ritardi = await pagina.evaluate(() => [window.__velmoraRitardi, window.__velmoraGestori]);
   await pagina.close();
   return ritardi;
 }
@@ -157,8 +165,9 @@ async function main() {
     }
     const rapporto = (q) => quantile(t.gioco.fotogramma, q) / quantile(t.semplice.fotogramma, q);
     console.log(`navigation ratio, game / plain: median ${rapporto(0.5).toFixed(2)}x, p90 ${rapporto(0.9).toFixed(2)}x (goal <= 1.25x)`);
-    const ritardi = await tasti(browser, gioco.indirizzo, disegno, nomi, Number(opz.tasti));
+    const [ritardi, gestori] = await tasti(browser, gioco.indirizzo, disegno, nomi, Number(opz.tasti));
     console.log(`key release to the judged frame: ${riassunto(ritardi)} (goal p99 < 4 ms)`);
+    console.log(`  of which the program's key-up handler: ${riassunto(gestori)}`);
   } finally {
     await browser.close();
     await gioco.chiudi();
