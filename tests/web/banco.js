@@ -7,7 +7,8 @@
 //  - key release to the judged frame: a wrong digit typed into the open box and Backspace, again
 //    and again; for each release the time from the key-up event to the end of the first frame
 //    after the wrong answers' counter changed, and the program's part of it: its key-up handler,
-//    from the event's delivery to the page to the judged answer in the page.
+//    from the event's delivery to the page to the judged answer in the page; and the same way on
+//    a page of one box whose handler only counts, the browser's own floor.
 //
 //   node banco.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300]
 const fs = require('fs');
@@ -133,14 +134,36 @@ async function tasti(browser, indirizzo, disegno, nomi, volte) {
     const dentro = [...document.querySelectorAll(`[data-nome^="${colonna}("]`)].filter((e) => e.checkVisibility()).length;
     return String((dentro + 1) % 10);
   }, 'Image1');
+  return ripeti(pagina, sbagliata, volte);
+}
+
+// Types `tasto` and Backspace `volte` times into the page's focused box, each key-up waited for;
+// returns the delays strumentoTasti measured.
+async function ripeti(pagina, tasto, volte) {
   for (let i = 0; i < volte; i += 1) {
-    await pagina.keyboard.press(sbagliata);
+    await pagina.keyboard.press(tasto);
     await pagina.waitForFunction((n) => window.__velmoraRitardi.length === n, {polling: 'raf'}, i + 1);
     await pagina.keyboard.press('Backspace');
   }
   const ritardi = await pagina.evaluate(() => [window.__velmoraRitardi, window.__velmoraGestori]);
   await pagina.close();
   return ritardi;
+}
+
+// The browser's own floor for the same way: a page of one box whose key-up handler does no more
+// than count into a label.
+const PAGINA_TASTI = '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Velmora</title>' +
+  '<link rel="icon" href="data:,"></head><body><input data-nome="casella"><div data-nome="conta">0' +
+  '</div><script>let n = 0; document.querySelector("input").addEventListener("keyup", (e) => {' +
+  ' if (/^[0-9]$/.test(e.key)) document.querySelector("div").textContent = String(++n); });' +
+  '</script></body></html>';
+
+async function tastiSemplici(browser, indirizzo, volte) {
+  const pagina = await browser.newPage();
+  await pagina.evaluateOnNewDocument(strumentoTasti, 'conta');
+  await pagina.goto(`${indirizzo}tasti.html`);
+  await pagina.focus('input');
+  return ripeti(pagina, '5', volte);
 }
 
 async function main() {
@@ -150,6 +173,7 @@ async function main() {
   const cartella = fs.mkdtempSync(path.join(require('os').tmpdir(), 'velmora-banco-'));
   const avvio = disegno.finestre[0];
   fs.writeFileSync(path.join(cartella, 'index.html'), paginaSemplice(avvio));
+  fs.writeFileSync(path.join(cartella, 'tasti.html'), PAGINA_TASTI);
   const gioco = await avviaServitore(path.resolve(opz.sito));
   const semplice = await avviaServitore(cartella);
   // Frames as soon as they are ready, not at the next of 60 a second: the wait for the display's
@@ -168,6 +192,8 @@ async function main() {
     const [ritardi, gestori] = await tasti(browser, gioco.indirizzo, disegno, nomi, Number(opz.tasti));
     console.log(`key release to the judged frame: ${riassunto(ritardi)} (goal p99 < 4 ms)`);
     console.log(`  of which the program's key-up handler: ${riassunto(gestori)}`);
+    const [semplici] = await tastiSemplici(browser, semplice.indirizzo, Number(opz.tasti));
+    console.log(`key release to the next frame on a page of one box and one count: ${riassunto(semplici)}`);
   } finally {
     await browser.close();
     await gioco.chiudi();
