@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstdint>
 
@@ -111,7 +112,7 @@ void FuocoComeSulDesktop(val &finestra) {
 }
 
 void Dopo(void (*funzione)(void *), void *argomento) {
-    emscripten_async_call(funzione, argomento, 0);
+    emscripten_set_timeout(funzione, 0, argomento);
 }
 
 } // namespace Pagina
