@@ -655,8 +655,9 @@ class Giocatore {
     await this.schermata('finito');
   }
 
-  // The first wrong answer again, the server answering 404 for its cue: the default sound.
-  async giocaSenzaCue() {
+  // From the start window to the game's first answer, a wrong one, and the cue it plays: one of
+  // `files`, or the default sound for none.
+  async primaSbagliata(files, cosa) {
     await this.attendiFinestra('FormAvvio');
     await this.clic(this.selettore('Avvio', 'FormAvvio'));
     await this.attendiFinestra('FormDentroFuori1');
@@ -664,7 +665,12 @@ class Giocatore {
       async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
     const prima = (await this.suoni()).suoni.length;
     await this.rispondi(schermo, (schermo.figure[this.colonne[0][1]] + 1) % 10);
-    await this.controllaSuono(prima, [], `a wrong answer with suoni/${this.cueSbagliato} missing`);
+    await this.controllaSuono(prima, files, cosa);
+  }
+
+  // The first wrong answer again, the server answering 404 for its cue: the default sound.
+  async giocaSenzaCue() {
+    await this.primaSbagliata([], `a wrong answer with suoni/${this.cueSbagliato} missing`);
     console.log(`with suoni/${this.cueSbagliato} missing a wrong answer played the default sound`);
   }
 
@@ -679,14 +685,7 @@ class Giocatore {
     await this.pagina.setOfflineMode(true);
     const richieste = [...servitore.richieste.values()].reduce((a, b) => a + b, 0);
     await this.pagina.reload();
-    await this.attendiFinestra('FormAvvio');
-    await this.clic(this.selettore('Avvio', 'FormAvvio'));
-    await this.attendiFinestra('FormDentroFuori1');
-    const schermo = await attendi('the first box to take the typing',
-      async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
-    const prima = (await this.suoni()).suoni.length;
-    await this.rispondi(schermo, (schermo.figure[this.colonne[0][1]] + 1) % 10);
-    await this.controllaSuono(prima, [this.cueSbagliato], 'a wrong answer offline');
+    await this.primaSbagliata([this.cueSbagliato], 'a wrong answer offline');
     const dopo = [...servitore.richieste.values()].reduce((a, b) => a + b, 0);
     if (dopo !== richieste) throw new Fallimento(`offline, the server still got ${dopo - richieste} requests`);
     console.log('offline, the copy the first visit made played a wrong answer and its cue');
