@@ -68,6 +68,16 @@ function durataWav(file) {
 
 // Installed before the page's own scripts: records every AudioContext made or resumed (and
 // whether a user gesture was being handled then), and every cue source started or stopped.
+// Installed before the page's scripts: a browser with no sound device, whose AudioContext
+// cannot be made.
+function senzaSchedaAudio() {
+  window.AudioContext = class {
+    constructor() {
+      throw new DOMException('no audio output device', 'NotSupportedError');
+    }
+  };
+}
+
 function strumentoAudio() {
   const registro = {contesti: [], suoni: []};
   Object.defineProperty(window, '__velmoraAudio', {value: registro});
@@ -126,6 +136,8 @@ class Giocatore {
     this.passo = 0;
     this.errori = [];
     this.permessi = [];
+    // Scripts installed before the page's own, ahead of the audio instrument.
+    this.prima = [];
     this.finestre = Object.fromEntries(disegno.finestre.map((f) => [f.forma, f]));
     const sbagliato = disegno.suonoSbagliato;
     const cartella = path.join(opz.sito, 'suoni');
@@ -144,6 +156,7 @@ class Giocatore {
       if (!this.permessi.some((p) => url.endsWith(p))) this.errori.push(`console: ${m.text()} ${url}`);
     });
     this.pagina.on('pageerror', (e) => this.errori.push(`page error: ${e.message}`));
+    for (const strumento of this.prima) await this.pagina.evaluateOnNewDocument(strumento);
     await this.pagina.evaluateOnNewDocument(strumentoAudio);
     this.cdp = await this.pagina.createCDPSession();
     await this.cdp.send('Accessibility.enable');
@@ -668,6 +681,22 @@ class Giocatore {
     await this.controllaSuono(prima, files, cosa);
   }
 
+  // With no sound device: the game plays silent, a right and a wrong answer judged, no error.
+  async giocaSenzaSuono() {
+    await this.attendiFinestra('FormAvvio');
+    await this.clic(this.selettore('Avvio', 'FormAvvio'));
+    await this.attendiFinestra('FormDentroFuori1');
+    let schermo = await attendi('the first box to take the typing',
+      async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
+    const dentro = schermo.figure[this.colonne[0][1]];
+    schermo = await this.rispondi(schermo, (dentro + 1) % 10);
+    await this.rispondi(schermo, dentro);
+    const {contesti, suoni} = await this.suoni();
+    if (!contesti.length) throw new Fallimento('the page never tried to make its AudioContext');
+    if (suoni.length) throw new Fallimento(`with no sound device ${suoni.length} cues started`);
+    console.log('with no sound device a wrong and a right answer were judged in silence');
+  }
+
   // The first wrong answer again, the server answering 404 for its cue: the default sound.
   async giocaSenzaCue() {
     await this.primaSbagliata([], `a wrong answer with suoni/${this.cueSbagliato} missing`);
@@ -735,6 +764,12 @@ async function main() {
     if (!servitore.richieste.get(cue)) throw new Fallimento(`the page never asked for ${cue}`);
     giocatore.controllaErrori(`with ${cue} missing`);
     servitore.negati.delete(cue);
+
+    giocatore = new Giocatore(opz, disegno, nomi);
+    giocatore.prima.push(senzaSchedaAudio);
+    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
+    await giocatore.giocaSenzaSuono();
+    giocatore.controllaErrori('with no sound device');
 
     giocatore = new Giocatore(opz, disegno, nomi);
     // Offline, Chromium reports each failed fetch the offline copy does not answer: none may fail.
