@@ -668,14 +668,19 @@ class Giocatore {
     await this.schermata('finito');
   }
 
-  // From the start window to the game's first answer, a wrong one, and the cue it plays: one of
-  // `files`, or the default sound for none.
-  async primaSbagliata(files, cosa) {
+  // From the start window to the game's first open box; the screen then.
+  async primoBox() {
     await this.attendiFinestra('FormAvvio');
     await this.clic(this.selettore('Avvio', 'FormAvvio'));
     await this.attendiFinestra('FormDentroFuori1');
-    const schermo = await attendi('the first box to take the typing',
+    return attendi('the first box to take the typing',
       async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
+  }
+
+  // From the start window to the game's first answer, a wrong one, and the cue it plays: one of
+  // `files`, or the default sound for none.
+  async primaSbagliata(files, cosa) {
+    const schermo = await this.primoBox();
     const prima = (await this.suoni()).suoni.length;
     await this.rispondi(schermo, (schermo.figure[this.colonne[0][1]] + 1) % 10);
     await this.controllaSuono(prima, files, cosa);
@@ -683,11 +688,7 @@ class Giocatore {
 
   // With no sound device: the game plays silent, a right and a wrong answer judged, no error.
   async giocaSenzaSuono() {
-    await this.attendiFinestra('FormAvvio');
-    await this.clic(this.selettore('Avvio', 'FormAvvio'));
-    await this.attendiFinestra('FormDentroFuori1');
-    let schermo = await attendi('the first box to take the typing',
-      async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
+    let schermo = await this.primoBox();
     const dentro = schermo.figure[this.colonne[0][1]];
     schermo = await this.rispondi(schermo, (dentro + 1) % 10);
     await this.rispondi(schermo, dentro);
