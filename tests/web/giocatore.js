@@ -666,6 +666,10 @@ class Giocatore {
       document.querySelector('main.finito').textContent.trim()));
     console.log(`the game ended: "${finito}"`);
     await this.schermata('finito');
+    // Its link starts the game again, as a reload does.
+    await Promise.all([this.pagina.waitForNavigation(), this.clic('main.finito a', 'Gioca ancora')]);
+    await this.attendiFinestra('FormAvvio');
+    console.log("'Gioca ancora' brought the start window back");
   }
 
   // From the start window to the game's first open box; the screen then.

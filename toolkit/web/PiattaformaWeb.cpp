@@ -25,8 +25,13 @@ void PiattaformaWeb::Fine() {
     val radice = Pagina::Radice();
     radice.set("textContent", std::string());
     val fine = Pagina::Crea("main", "finito");
-    fine.set("textContent",
-             std::string("Il gioco è finito. Per giocare ancora, ricarica la pagina."));
+    val testo = Pagina::Crea("p");
+    testo.set("textContent", std::string("Il gioco è finito."));
+    // Loading the page again starts the game again: a plain link, as a reload would.
+    val ancora = Pagina::Crea("a", "ancora");
+    ancora.set("href", std::string("./"));
+    ancora.set("textContent", std::string("Gioca ancora"));
+    fine.call<void>("append", testo, ancora);
     radice.call<void>("append", fine);
     // The windows' objects go once the running handler has returned.
     Pagina::Dopo([](void *) { EliminaFinestreAperte(); }, nullptr);
