@@ -16,6 +16,18 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEARCH=win64
 unset DISPLAY
 
+# Runs one step of the set-up with its output kept aside, shown only if the step fails, so that a
+# failed set-up says what failed rather than ending the caller in silence.
+velmora_passo() {
+    local stato=0
+    "$@" </dev/null >"$WINEPREFIX.log" 2>&1 9>&- || stato=$?
+    if [ $stato -ne 0 ]; then
+        echo "wine.sh: '$*' ended with status $stato in $WINEPREFIX; it printed:" >&2
+        cat "$WINEPREFIX.log" >&2
+    fi
+    return $stato
+}
+
 velmora_prepara() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     exec 9>"$WINEPREFIX.lock"
@@ -23,8 +35,8 @@ velmora_prepara() {
     if [ ! -f "$WINEPREFIX/.velmora-pronto" ]; then
         rm -rf "$WINEPREFIX"
         # No Mono or Gecko: nothing here uses .NET or HTML, and their installers would ask.
-        WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot --init </dev/null >/dev/null 2>&1 9>&-
-        wineserver --wait 9>&-
+        WINEDLLOVERRIDES="mscoree=;mshtml=" velmora_passo wineboot --init
+        velmora_passo wineserver --wait
         touch "$WINEPREFIX/.velmora-pronto"
     fi
     # Windows keeps its fonts in the Fonts folder, the forms' MS Sans Serif among them; Debian's
@@ -35,7 +47,7 @@ velmora_prepara() {
     fi
     # Status 2: a server is up already, and so are the services it started with.
     if wineserver --persistent </dev/null >/dev/null 2>&1 9>&-; then
-        wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
+        velmora_passo wine cmd.exe /c exit
     fi
     exec 9>&-
 }
