@@ -32,22 +32,26 @@ done
 # MinGW's headers declare each function only from the Windows version that brought it: every
 # function imported from Windows must be declared for a Windows 7 program. The C runtime's, from
 # msvcrt.dll, are not versioned there, and are left out.
-funzioni=$(awk '/DLL Name:/ { dll = tolower($3) }
-    /^\t[0-9a-f]+\t +[0-9]+  [A-Za-z_]/ { if (dll != "msvcrt.dll") print $NF }' <<<"$intestazioni")
 prova=$(mktemp -d)
 trap 'rm -rf "$prova"' EXIT
-{
-    printf '#include <windows.h>\n#include <mmsystem.h>\nvoid *funzioni[] = {\n'
-    sed 's/.*/    reinterpret_cast<void *>(\&&),/' <<<"$funzioni"
-    printf '};\n'
-} >"$prova/windows7.cpp"
-if ! LC_ALL=C "$cxx" -fsyntax-only -DUNICODE -D_WIN32_WINNT=0x0601 -DWINVER=0x0601 \
-    "$prova/windows7.cpp" 2>"$prova/errori"; then
-    nuove=$(sed -n "s/.*error: '\([A-Za-z_0-9]*\)' was not declared.*/\1/p" "$prova/errori")
-    [ -n "$nuove" ] || sbaglia "cannot check the imported functions: $(head -n 5 "$prova/errori")"
-    for f in $nuove; do
-        sbaglia "imports $f, which Windows 7 lacks: look it up at run time"
-    done
+if ! "$(dirname "$0")/funzioni_importate.sh" "$exe" <<<"$intestazioni" >"$prova/importate" \
+    2>"$prova/errori"; then
+    sbaglia "$(cat "$prova/errori")"
+else
+    {
+        printf '#include <windows.h>\n#include <mmsystem.h>\nvoid *funzioni[] = {\n'
+        awk '$1 != "msvcrt.dll" { printf "    reinterpret_cast<void *>(&%s),\n", $2 }' \
+            "$prova/importate"
+        printf '};\n'
+    } >"$prova/windows7.cpp"
+    if ! LC_ALL=C "$cxx" -fsyntax-only -DUNICODE -D_WIN32_WINNT=0x0601 -DWINVER=0x0601 \
+        "$prova/windows7.cpp" 2>"$prova/errori"; then
+        nuove=$(sed -n "s/.*error: '\([A-Za-z_0-9]*\)' was not declared.*/\1/p" "$prova/errori")
+        [ -n "$nuove" ] || sbaglia "cannot check the imported functions: $(head -n 5 "$prova/errori")"
+        for f in $nuove; do
+            sbaglia "imports $f, which Windows 7 lacks: look it up at run time"
+        done
+    fi
 fi
 
 grep -q '^Subsystem.*(Windows GUI)' <<<"$intestazioni" || sbaglia "not a Windows GUI program"
