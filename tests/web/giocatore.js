@@ -29,6 +29,10 @@ const SCARTO_DURATA = 0.005;
 
 class Fallimento extends Error {}
 
+// The game window's buttons the player presses, by accessible name; a screen that shows none of
+// them under that role is misread, not a round that ended.
+const PULSANTI = ['fai uscire una pecora', 'fai entrare una pecora', 'avanti'];
+
 // A name as a screen reader speaks it: the page's layout collapses runs of spaces.
 const parlato = (nome) => nome.replace(/\s+/g, ' ').trim();
 
@@ -304,7 +308,7 @@ class Giocatore {
     const [sezione] = await this.elementiDom(`section.finestra[data-velmora-forma="${forma}"]`);
     const finestra = Giocatore.letto(albero, albero.perDom.get(sezione.id));
     if (finestra.nome !== f.nome) sbagli.push(`the window is named ${JSON.stringify(finestra.nome)}`);
-    const ruoli = {'push-button': ['button'], 'text': ['textbox'], 'image': ['image', 'img']};
+    const ruoli = {pulsante: ['button'], casella: ['textbox'], figura: ['image', 'img']};
     // A picture box is a picture holding others: a figure, since an image's children would be
     // hidden from a screen reader, and the lambs inside it are what a child counts.
     const tipi = Object.fromEntries(f.controlli.map((c) => [c.nome, c.tipo]));
@@ -343,12 +347,17 @@ class Giocatore {
     const schermo = {caselle: {}, figure: {}, pulsanti: {}, contatori: {}};
     for (const [nome, s] of Object.entries(stato)) {
       const [nomeA, ruolo] = this.nomi[nome] || [];
-      if (ruolo === 'text') schermo.caselle[nomeA] = [s.visibile, s.abilitato, s.fuoco, s.testo];
-      else if (ruolo === 'image') schermo.figure[nomeA] = (schermo.figure[nomeA] || 0) + (s.visibile ? 1 : 0);
-      else if (ruolo === 'push-button') schermo.pulsanti[nomeA] = s.abilitato;
-      else if (ruolo === 'label' && ['Esatti', 'Errati'].includes(nomeA) && s.testo !== nomeA) {
+      if (ruolo === 'casella') schermo.caselle[nomeA] = [s.visibile, s.abilitato, s.fuoco, s.testo];
+      else if (ruolo === 'figura') schermo.figure[nomeA] = (schermo.figure[nomeA] || 0) + (s.visibile ? 1 : 0);
+      else if (ruolo === 'pulsante') schermo.pulsanti[nomeA] = s.abilitato;
+      else if (ruolo === 'etichetta' && ['Esatti', 'Errati'].includes(nomeA) && s.testo !== nomeA) {
         schermo.contatori[nomeA] = s.testo;
       }
+    }
+    const mancanti = PULSANTI.filter((p) => !(p in schermo.pulsanti));
+    if (mancanti.length) {
+      throw new Fallimento(`the game window has no button named ${mancanti.map((p) => `'${p}'`).join(', ')} ` +
+        `(read as buttons: ${JSON.stringify(Object.keys(schermo.pulsanti))})`);
     }
     if (Object.keys(schermo.contatori).length !== 2) throw new Fallimento('the counters show no count');
     return schermo;

@@ -16,10 +16,15 @@ from partita import COLONNE, TAVOLOZZA  # noqa: E402
 # control of the toolkit's own class, read by its caption.
 CLASSI = {"etichetta": "VelmoraLeggero"}
 RUOLI = {msaa: ruolo for ruolo, msaa in giocatore.RUOLI_MSAA.items()}
+R = giocatore.R
+# The web player's word for each role, taken from the role itself and never from its AT-SPI
+# nick, which releases rename: the push button's is "push-button" on Debian 12 and "button" on
+# Debian 13 (tests/web/campioni/ruoli_atspi.json).
+PAROLE = {R.PUSH_BUTTON: "pulsante", R.TEXT: "casella", R.IMAGE: "figura", R.LABEL: "etichetta"}
 
 
-def main():
-    disegno = json.load(sys.stdin)
+def nomi_attesi(disegno):
+    """Each named control's accessible name and the player's word for its role."""
     nomi = {}
     for finestra in disegno["finestre"]:
         for controllo in finestra["controlli"]:
@@ -27,8 +32,13 @@ def main():
                                             "classe": CLASSI.get(controllo["tipo"], ""),
                                             "testo": controllo["caption"]})
             if atteso:
-                nomi[controllo["nome"]] = [atteso[0], RUOLI[atteso[1]].value_nick]
-    json.dump({"nomi": nomi, "colonne": COLONNE, "menu": giocatore.MENU,
+                nomi[controllo["nome"]] = [atteso[0], PAROLE[RUOLI[atteso[1]]]]
+    return nomi
+
+
+def main():
+    disegno = json.load(sys.stdin)
+    json.dump({"nomi": nomi_attesi(disegno), "colonne": COLONNE, "menu": giocatore.MENU,
                "tavolozza": sorted(TAVOLOZZA)}, sys.stdout, ensure_ascii=False)
 
 
