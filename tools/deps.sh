@@ -34,8 +34,9 @@ VELMORA_PACCHETTI_PROVE=(
     fonts-wine
     # the Windows installer, made and read back
     msitools wixl
-    # the web build, and its play in headless Chromium driven from node (npm: see below)
-    emscripten chromium nodejs
+    # the web build, and its play in headless Chromium driven from node (npm: see below); npm
+    # reaches its registry over TLS, trusting the authorities ca-certificates gathers
+    emscripten chromium nodejs ca-certificates
     # the web release's size as a server sends it, brotli-compressed
     brotli
 )

@@ -18,26 +18,71 @@ velmora_nome_rilascio() {
     esac
 }
 
-# Makes the bare root of release $1 unless it is there; prints its path.
+# The Debian mirror this machine's apt uses for its own release's main suite, read from its apt
+# sources in either format (one-line .list and deb822 .sources); fails if there is none.
+velmora_specchio() {
+    local suite
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+        2>/dev/null | awk -v suite="$suite" '
+        # One-line form: deb [options] URI suite components...
+        $1 == "deb" { sub(/^deb +(\[[^]]*\] +)?/, ""); if ($2 == suite) { print $1; exit } }
+        # deb822 form: stanzas of fields, parted by blank lines.
+        /^URIs:/ { uri = $2 }
+        /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) trovata = 1 }
+        /^[[:space:]]*$/ { if (trovata && uri) { print uri; exit } uri = ""; trovata = 0 }
+        END { if (trovata && uri) print uri }' | head -n 1 | grep . ||
+        { echo "no Debian mirror for $suite in this machine's apt sources" >&2; return 1; }
+}
+
+# Makes the bare root of release $1 unless it is there, from the machine's mirror through its
+# apt proxy, if it has one; prints its path.
 velmora_radice_nuda() {
-    local nuda=$VELMORA_CACHE/$1-minbase
+    local nuda=$VELMORA_CACHE/$1-minbase specchio http_proxy=
     if [ ! -d "$nuda" ]; then
-        echo "== making the bare Debian root $nuda" >&2
+        specchio=$(velmora_specchio)
+        eval "$(apt-config shell http_proxy Acquire::http::Proxy)"
+        echo "== making the bare Debian root $nuda from $specchio" >&2
         mkdir -p "$VELMORA_CACHE"
         rm -rf "$nuda.tmp"
-        debootstrap --variant=minbase "$1" "$nuda.tmp" http://deb.debian.org/debian >&2
+        http_proxy=$http_proxy debootstrap --variant=minbase "$1" "$nuda.tmp" "$specchio" >&2
         mv "$nuda.tmp" "$nuda"
     fi
     echo "$nuda"
 }
 
-# A fresh copy of the bare root of release $1 in the new folder $2, able to reach the mirror.
+# A fresh copy of the bare root of release $1 in the new folder $2, given this machine's access
+# to the package registries: its resolver, its apt settings for reaching the mirror (proxy,
+# validity checks of a snapshot), the certificate authorities it trusts beyond Debian's (a
+# proxy's own, say), which the root's ca-certificates adds to its bundle when it is installed,
+# and its npm settings (registry, proxy, CA file).
 velmora_copia_radice() {
     local nuda
     nuda=$(velmora_radice_nuda "$1")
     cp -a "$nuda" "$2"
     cp /etc/resolv.conf "$2/etc/resolv.conf"
+    apt-config dump | grep -E '^Acquire::((https?|ftp)::Proxy|Check-Valid-Until|Check-Date)[ :]' \
+        >"$2/etc/apt/apt.conf.d/50velmora-accesso" || true
+    if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
+        mkdir -p "$2/usr/local/share/ca-certificates"
+        cp -a /usr/local/share/ca-certificates/. "$2/usr/local/share/ca-certificates/"
+    fi
+    velmora_copia_npmrc "$2"
     mkdir -p "$VELMORA_CACHE/archivi-$1"
+}
+
+# The root $1's npm settings: this machine's own, global then user, in root's user file, with
+# any CA file they name copied to the same place (a bundle the root makes itself is left).
+velmora_copia_npmrc() {
+    local radice=$1 globale cafile
+    command -v npm >/dev/null || return 0
+    globale=$(npm config get globalconfig 2>/dev/null || true)
+    cat "$globale" "$HOME/.npmrc" 2>/dev/null >"$radice/root/.npmrc" || true
+    cafile=$(npm config get cafile 2>/dev/null || true)
+    if [ -f "$cafile" ] && [ "$cafile" != /etc/ssl/certs/ca-certificates.crt ]; then
+        mkdir -p "$radice$(dirname "$cafile")"
+        cp "$cafile" "$radice$cafile"
+    fi
 }
 
 # Mounts what programs in the root $1 need, and the release's package cache; call it in a mount
