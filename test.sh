@@ -13,9 +13,13 @@ cmake --build build-test -j"$(nproc)"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e
 # Each end-to-end run brings up a test desktop of its own (tests/e2e/scrivania.py). The build
-# leaves out the Wayland play where its tools are missing; here they were installed, so a
-# missing one is a fault.
-ctest -N -R '^e2e_wayland$' | grep -q 'Total Tests: 1'
+# leaves out a run on X11 or Wayland, and the held key on X11, where their tools are missing;
+# here they were installed, so a missing one is a fault.
+for prova in e2e_con-wm e2e_senza-wm e2e_senza-audio e2e_senza-suoni e2e_con-opzioni-qt \
+    e2e_wayland monkey tasti_ripetizione_x11; do
+    ctest -N -R "^$prova\$" | grep -q 'Total Tests: 1' ||
+        { echo "test.sh: the build left out the test $prova; see CMake's messages" >&2; exit 1; }
+done
 ctest --output-on-failure --no-tests=error -L e2e
 cd ..
 # The Debian package, built as a user builds it: lintian, its files, apt, and a whole game
