@@ -26,6 +26,14 @@ const SCARTO = 0.51;
 const SPESSORE_LINEA = 4;
 // How close a cue's decoded length must be to its file's, in seconds.
 const SCARTO_DURATA = 0.005;
+// The screens a round is played on by touch alone, in CSS px: phones and tablets both ways up, a
+// Chromebook and a 4K classroom board.
+const SCHERMI_TOCCO = [
+  ['phone upright', 412, 915], ['phone sideways', 915, 412], ['tablet upright', 768, 1024],
+  ['tablet sideways', 1180, 820], ['Chromebook', 1366, 768], ['4K screen', 3840, 2160],
+];
+// The share of a phone's screen its on-screen keyboard covers.
+const TASTIERA = 0.45;
 
 class Fallimento extends Error {}
 
@@ -138,6 +146,8 @@ class Giocatore {
     this.menuAtteso = nomi.menu;
     this.tavolozza = nomi.tavolozza.map(([r, g, b]) => `rgb(${r}, ${g}, ${b})`);
     this.passo = 0;
+    // Presses are touch taps, not mouse clicks.
+    this.tocco = false;
     this.errori = [];
     this.permessi = [];
     // Scripts installed before the page's own, ahead of the audio instrument.
@@ -200,13 +210,16 @@ class Giocatore {
   // says, in CSS px: each control at its place in its container's client area.
   async controllaDisposizione(forma) {
     const f = this.finestre[forma];
-    const misure = await this.pagina.evaluate((forma) => {
+    const scala = await this.scala();
+    const misure = await this.pagina.evaluate((forma, scala) => {
       const s = document.querySelector(`section.finestra[data-velmora-forma="${forma}"]`);
       const area = s.querySelector(':scope > .area');
       if (!area) return null;
+      // The client box on the screen: the page lays it out unscaled.
       const interno = (el) => {
         const r = el.getBoundingClientRect();
-        return {x: r.x + el.clientLeft, y: r.y + el.clientTop, w: el.clientWidth, h: el.clientHeight};
+        return {x: r.x + el.clientLeft * scala, y: r.y + el.clientTop * scala,
+          w: el.clientWidth * scala, h: el.clientHeight * scala};
       };
       const controlli = {};
       for (const el of area.querySelectorAll('[data-nome]')) {
@@ -215,10 +228,12 @@ class Giocatore {
           visibile: el.checkVisibility(), interno: interno(el)};
       }
       return {area: interno(area), sfondo: getComputedStyle(area).backgroundColor, controlli};
-    }, forma);
+    }, forma, scala);
     if (!misure) throw new Fallimento(`${forma}'s window has no client area div`);
     const sbagli = [];
-    const attesa = [f.larghezza / TWIPS, f.altezza / TWIPS];
+    // The design in the page's whole pixels, as the page lays it out, then scaled.
+    const px = (v) => Math.round(v / TWIPS) * scala;
+    const attesa = [px(f.larghezza), px(f.altezza)];
     if (Math.abs(misure.area.w - attesa[0]) > SCARTO || Math.abs(misure.area.h - attesa[1]) > SCARTO) {
       sbagli.push(`client area ${misure.area.w} x ${misure.area.h}, not ${attesa[0]} x ${attesa[1]}`);
     }
@@ -234,28 +249,30 @@ class Giocatore {
       misurati += 1;
       const base = c.contenitore ? misure.controlli[c.contenitore].interno : misure.area;
       const [x, y, w, h] = [m.x - base.x, m.y - base.y, m.w, m.h];
-      const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map((v) => v / TWIPS);
       let giusto;
       if (c.tipo === 'linea') {
         // The box around the segment, no thicker than a line.
-        const vicino = (a, b) => Math.abs(a - b) <= SPESSORE_LINEA / 2 + SCARTO;
+        const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map((v) => v / TWIPS * scala);
+        const vicino = (a, b) => Math.abs(a - b) <= (SPESSORE_LINEA / 2 + SCARTO) * scala;
         giusto = vicino(x, Math.min(l, l + dw) - (dw ? 0 : w / 2)) &&
           vicino(y, Math.min(t, t + dh) - (dh ? 0 : h / 2)) &&
           vicino(w, Math.abs(dw) || w) && vicino(h, Math.abs(dh) || h) &&
-          Math.min(w, h) <= SPESSORE_LINEA;
+          Math.min(w, h) <= SPESSORE_LINEA * scala;
       } else {
+        const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map(px);
         const vicino = (a, b) => Math.abs(a - b) <= SCARTO;
         giusto = vicino(x, l) && vicino(y, t) && vicino(h, dh) &&
           (c.adattata ? w >= dw - SCARTO : vicino(w, dw));
       }
       if (!giusto) {
+        const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map(px);
         sbagli.push(`${c.nome} at (${x}, ${y}) ${w} x ${h}, not (${l}, ${t}) ${dw} x ${dh}` +
           (c.adattata ? ' or wider' : ''));
       }
     }
     if (sbagli.length) throw new Fallimento(`${forma}'s layout: ${sbagli.join('; ')}`);
-    console.log(`${forma}: client area ${misure.area.w} x ${misure.area.h} px, ` +
-      `background ${misure.sfondo}, ${misurati} shown controls in their places`);
+    console.log(`${forma}: client area ${misure.area.w} x ${misure.area.h} px at scale ` +
+      `${scala.toFixed(3)}, background ${misure.sfondo}, ${misurati} shown controls in their places`);
   }
 
   // Chromium's accessibility tree, as a map from a DOM node's backend id to its accessibility
@@ -372,6 +389,45 @@ class Giocatore {
     return this.pagina.evaluate(() => JSON.parse(JSON.stringify(window.__velmoraAudio)));
   }
 
+  // The scale the page shows the windows at.
+  async scala() {
+    const scala = await this.pagina.evaluate(() =>
+      getComputedStyle(document.documentElement).getPropertyValue('--scala'));
+    if (!(Number(scala) > 0)) throw new Fallimento(`the page has no scale (--scala: '${scala}')`);
+    return Number(scala);
+  }
+
+  // What of the shown windows, the open message box and the elements `altri` finds lies outside
+  // the visible page, as a list of their names and boxes.
+  async fuoriSchermo(altri = []) {
+    return this.pagina.evaluate((altri) => {
+      const vista = window.visualViewport;
+      const [l, t] = [vista.offsetLeft, vista.offsetTop];
+      const [r, b] = [l + vista.width, t + vista.height];
+      const elementi = [...document.querySelectorAll('section.finestra:not(.nascosta), dialog[open]'),
+        ...altri.map((a) => document.querySelector(a))];
+      return elementi.filter((e) => e).map((e) => [e.dataset.velmoraForma || e.getAttribute('aria-label') ||
+        e.dataset.nome, e.getBoundingClientRect()]).filter(([, q]) =>
+        q.left < l - 0.5 || q.top < t - 0.5 || q.right > r + 0.5 || q.bottom > b + 0.5)
+        .map(([n, q]) => `${n} at (${q.left}, ${q.top})-(${q.right}, ${q.bottom}) on ${r - l} x ${b - t}`)
+        // A page laid out wider or taller than the screen is shown shrunk on a phone, or scrolls.
+        .concat(innerWidth > document.documentElement.clientWidth + 0.5 ||
+          document.documentElement.scrollWidth > document.documentElement.clientWidth ||
+          document.documentElement.scrollHeight > document.documentElement.clientHeight ?
+          [`the page, laid out ${document.documentElement.scrollWidth} x ${document.documentElement.scrollHeight} ` +
+            `in a layout viewport of ${innerWidth} x ${innerHeight} on a screen ${document.documentElement.clientWidth} wide`] : []);
+    }, altri);
+  }
+
+  async dentroLoSchermo(cosa, altri = []) {
+    try {
+      await attendi(`${cosa} to fit the screen`, async () => (await this.fuoriSchermo(altri)).length === 0);
+    } catch (e) {
+      if (!(e instanceof Fallimento)) throw e;
+      throw new Fallimento(`${cosa} lies outside the screen: ${(await this.fuoriSchermo(altri)).join('; ')}`);
+    }
+  }
+
   // Waits for the cue started after the `prima`-th and fails unless it is the buffer of one of
   // `files`, or the default sound where `files` is empty.
   async controllaSuono(prima, files, cosa) {
@@ -399,7 +455,13 @@ class Giocatore {
     if (!el) throw new Fallimento(`nothing on the page is ${selettore}`);
     const r = await el.boundingBox();
     if (!r || r.width <= 0 || r.height <= 0) throw new Fallimento(`${selettore} is not on the screen`);
-    await this.pagina.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+    await this.premi(r.x + r.width / 2, r.y + r.height / 2);
+  }
+
+  // A click, or a tap on a touch screen, at (x, y) in CSS px.
+  async premi(x, y) {
+    if (this.tocco) await this.pagina.touchscreen.tap(x, y);
+    else await this.pagina.mouse.click(x, y);
   }
 
   selettore(nomeAccessibile, forma = 'FormDentroFuori1') {
@@ -611,7 +673,7 @@ class Giocatore {
       // The background's corner, away from every control; the others' middle.
       const [x, y] = cosa === 'the background' ? [r.x + r.width - 4, r.y + r.height - 4] :
         [r.x + r.width / 2, r.y + r.height / 2];
-      await this.pagina.mouse.click(x, y);
+      await this.premi(x, y);
       const dopo = await this.leggi();
       if (Giocatore.aperta(dopo) !== box) {
         const fuoco = await this.pagina.evaluate(() => document.activeElement.outerHTML.slice(0, 120));
@@ -679,6 +741,107 @@ class Giocatore {
     await Promise.all([this.pagina.waitForNavigation(), this.clic('main.finito a', 'Gioca ancora')]);
     await this.attendiFinestra('FormAvvio');
     console.log("'Gioca ancora' brought the start window back");
+  }
+
+  // A whole round by touch alone on a screen of `larghezza` x `altezza` CSS px: both windows and
+  // both message boxes inside the screen and the design's layout at the page's scale, then a
+  // new round's first answer typed half (its key held down) while the screen turns.
+  async giocaATocco(nome, larghezza, altezza) {
+    this.tocco = true;
+    await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
+    await this.attendiFinestra('FormAvvio');
+    await this.dentroLoSchermo(`${nome}: the start window`);
+    await this.controllaDisposizione('FormAvvio');
+    await this.clic(this.selettore('Avvio', 'FormAvvio'));
+    await this.gioco();
+    await this.dentroLoSchermo(`${nome}: the game window`);
+    await this.schermata(`tocco-${nome.replace(/ /g, '-')}`);
+    const scala = await this.scala();
+    const bersaglio = await this.pagina.evaluate(() => Math.min(...[...document.querySelectorAll(
+      'section.finestra button:enabled, section.finestra input:enabled')].map((e) => {
+      const r = e.getBoundingClientRect();
+      return Math.min(r.width, r.height);
+    })));
+    await this.giocaGiro();
+    for (const [comando, testo, risposta] of [[1, '-----------------------', 'OK'], [2, 'Vuoi uscire dal programma?', 'No']]) {
+      await this.menu(this.menuAtteso[comando]);
+      await this.messaggio(testo);
+      await this.dentroLoSchermo(`${nome}: the box '${testo}'`);
+      await this.clic('dialog.messaggio button', risposta);
+      await this.nessunMessaggio();
+    }
+    await this.clic(this.selettore('avanti'));
+    await attendi('a new round', async () => Giocatore.aperta(await this.leggi()) === `${this.colonne[0][0]} 1`);
+    if (nome === 'phone upright') {
+      await this.tastieraSenzaCodici();
+      await this.tastieraSulloSchermo(larghezza, altezza);
+    }
+    await this.ruota(nome, larghezza, altezza);
+    console.log(`${nome} (${larghezza} x ${altezza}): a round by touch at scale ${scala.toFixed(3)}, ` +
+      `the smallest enabled box or button ${bersaglio.toFixed(1)} px across`);
+  }
+
+  // Holds a wrong digit down in the open box, turns the screen, and fails unless the box still
+  // has the focus and the digit, the window fits, and the key's release is judged once.
+  async ruota(nome, larghezza, altezza) {
+    const schermo = await this.leggi();
+    const box = Giocatore.aperta(schermo);
+    const figura = Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+    const cifra = String((schermo.figure[figura] + 1) % 10);
+    await this.pagina.keyboard.down(cifra);
+    await this.pagina.setViewport({width: altezza, height: larghezza, isMobile: true, hasTouch: true});
+    await this.dentroLoSchermo(`${nome} turned: the game window`);
+    const girato = await this.leggi();
+    if (Giocatore.aperta(girato) !== box || girato.caselle[box][3] !== cifra ||
+        JSON.stringify(girato.contatori) !== JSON.stringify(schermo.contatori)) {
+      throw new Fallimento(`turning the screen left ${JSON.stringify(girato.caselle[box])} in ${box} ` +
+        `(focused ${Giocatore.aperta(girato)}), counters ${JSON.stringify(girato.contatori)}`);
+    }
+    await this.controllaDisposizione('FormDentroFuori1');
+    await this.pagina.keyboard.up(cifra);
+    const errati = Number(schermo.contatori.Errati) + 1;
+    const dopo = await attendi(`'${cifra}' in ${box} to be judged`, async () => {
+      const s = await this.leggi();
+      return JSON.stringify(s.contatori) !== JSON.stringify(schermo.contatori) ? s : null;
+    });
+    Giocatore.controlla(dopo, box, errati, Number(schermo.contatori.Esatti), 'sbagliato', true);
+  }
+
+  // An on-screen keyboard covers the lower part of the screen while a box is open: the window
+  // fits what is left, the open box and the meadow with it.
+  async tastieraSulloSchermo(larghezza, altezza) {
+    const box = Giocatore.aperta(await this.leggi());
+    const tastiera = Math.round(altezza * TASTIERA);
+    await this.pagina.setViewport({width: larghezza, height: altezza - tastiera, isMobile: true, hasTouch: true});
+    await this.dentroLoSchermo('with the on-screen keyboard open, the game window',
+      [this.selettore(box), this.selettore('recinto')]);
+    if (Giocatore.aperta(await this.leggi()) !== box) throw new Fallimento(`the on-screen keyboard took the focus from ${box}`);
+    await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
+    console.log(`with a keyboard over ${tastiera} px of the screen, ${box} and the meadow stayed in view`);
+  }
+
+  // The keys of on-screen keyboards that name no key: a wrong digit as key code 229 around its
+  // text, then a right one as text alone; each judged once, as a key's release is.
+  async tastieraSenzaCodici() {
+    const schermo = await this.leggi();
+    const box = Giocatore.aperta(schermo);
+    const figura = Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+    const giusto = schermo.figure[figura];
+    const [esatti, errati] = [Number(schermo.contatori.Esatti), Number(schermo.contatori.Errati)];
+    const tasto = {windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified'};
+    await this.cdp.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...tasto});
+    await this.cdp.send('Input.insertText', {text: String((giusto + 1) % 10)});
+    await this.cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...tasto});
+    Giocatore.controlla(await attendi('the key with code 229 to be judged', async () => {
+      const s = await this.leggi();
+      return s.contatori.Errati !== schermo.contatori.Errati ? s : null;
+    }), box, errati + 1, esatti, 'sbagliato', true);
+    await this.pagina.keyboard.sendCharacter(String(giusto));
+    Giocatore.controlla(await attendi('the text alone to be judged', async () => {
+      const s = await this.leggi();
+      return s.contatori.Esatti !== schermo.contatori.Esatti ? s : null;
+    }), box, errati + 1, esatti + 1, 'giusto', false);
+    console.log(`${box}: a digit with key code 229 and a digit as text alone, each judged once`);
   }
 
   // From the start window to the game's first open box; the screen then.
@@ -790,6 +953,14 @@ async function main() {
     await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
     await giocatore.giocaSenzaRete(servitore);
     giocatore.controllaErrori('offline');
+
+    for (const [nome, larghezza, altezza] of SCHERMI_TOCCO) {
+      giocatore = new Giocatore(opz, disegno, nomi);
+      await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
+      await giocatore.giocaATocco(nome, larghezza, altezza);
+      giocatore.controllaErrori(nome);
+      await giocatore.pagina.close();
+    }
     console.log('passed');
   } catch (errore) {
     await giocatore.rapporto(errore);

@@ -105,6 +105,7 @@ ControlloWeb::ControlloWeb(const VoceDisegno &voce, val &contenitore, const std:
     if (tipo_ == Tipo::Casella) {
         Pagina::Ascolta(elemento, "keydown", Pagina::Evento::TastoGiu);
         Pagina::Ascolta(elemento, "keyup", Pagina::Evento::TastoSu);
+        Pagina::Ascolta(elemento, "input", Pagina::Evento::Testo);
     }
     contenitore.call<void>("append", elemento);
 }
@@ -173,6 +174,7 @@ void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int tab) {
         break;
     case Pagina::Evento::Tab:
     case Pagina::Evento::Annulla:
+    case Pagina::Evento::Testo:
         break;
     }
 }

@@ -16,8 +16,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velmora_evento(Pagina::Ricevente *ricevente
 // to the receiver bound to the element it was added to. A Tab that moves the focus is the
 // program's to handle: the page's own order would leave the window.
 EM_JS(void, velmora_gestori, (), {
-    const passa = function(evento, tipo, tab) {
-        _velmora_evento(evento.currentTarget.velmora, tipo, evento.keyCode || 0, tab);
+    // `codice`, if given, stands for the event's own key code.
+    const passa = function(evento, tipo, tab, codice) {
+        _velmora_evento(evento.currentTarget.velmora, tipo, codice || evento.keyCode || 0, tab);
     };
     const tab = function(evento) {
         if (evento.key != "Tab" || evento.ctrlKey || evento.altKey || evento.defaultPrevented)
@@ -25,10 +26,36 @@ EM_JS(void, velmora_gestori, (), {
         evento.preventDefault();
         return evento.shiftKey ? -1 : 1;
     };
+    // A box remembers whether its last key-down named its key: then the key-up is judged. An
+    // on-screen keyboard often names none (key code 229) or sends its text alone: the text is
+    // then the key, judged as it arrives, after the key-down that empties the box if none came.
+    const giu = function(evento) {
+        evento.currentTarget.velmoraTasto = evento.keyCode == 229 ? "senza codice" : "con codice";
+        passa(evento, 1, tab(evento));
+    };
+    const su = function(evento) {
+        if (evento.keyCode == 229)
+            return;
+        evento.currentTarget.velmoraTasto = null;
+        passa(evento, 2, 0);
+    };
+    const testo = function(evento) {
+        const box = evento.currentTarget;
+        const tasto = box.velmoraTasto;
+        if (tasto == "con codice" || !evento.data)
+            return;
+        box.velmoraTasto = null;
+        const codice = evento.data.toUpperCase().charCodeAt(evento.data.length - 1);
+        if (!tasto) {
+            passa(evento, 1, 0, codice);
+            box.value = evento.data;
+        }
+        passa(evento, 2, 0, codice);
+    };
     Module.velmoraGestori = [
         function(evento) { passa(evento, 0, 0); },
-        function(evento) { passa(evento, 1, tab(evento)); },
-        function(evento) { passa(evento, 2, 0); },
+        giu,
+        su,
         function(evento) {
             const verso = tab(evento);
             if (verso)
@@ -39,6 +66,7 @@ EM_JS(void, velmora_gestori, (), {
             evento.preventDefault();
             passa(evento, 4, 0);
         },
+        testo,
     ];
     // A press on what a click gives no focus on the desktop (a label, a picture, a disabled
     // control, the window's background, the menu bar) leaves the focus where it is.

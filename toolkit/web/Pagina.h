@@ -27,8 +27,9 @@ std::string Css(Colore colore);
 std::string Font(const Carattere &carattere);
 
 // What the page's events reach in the program. Each event handler passes its event to the
-// receiver bound to the element it was added to.
-enum class Evento { Clic, TastoGiu, TastoSu, Tab, Annulla };
+// receiver bound to the element it was added to. Testo, on a box's "input", reaches it as a
+// key-down and a key-up where the key typing the text named no code of its own.
+enum class Evento { Clic, TastoGiu, TastoSu, Tab, Annulla, Testo };
 struct Ricevente {
     // `codice` is the key's code for the key events. `tab`, on a key-down or Tab, is 1 for a key
     // that moves the focus on (Tab without Ctrl or Alt), -1 back (with Shift), else 0; the page
