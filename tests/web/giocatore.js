@@ -27,10 +27,12 @@ const SPESSORE_LINEA = 4;
 // How close a cue's decoded length must be to its file's, in seconds.
 const SCARTO_DURATA = 0.005;
 // The screens a round is played on by touch alone, in CSS px: phones and tablets both ways up, a
-// Chromebook and a 4K classroom board.
+// Chromebook, a 4K classroom board, the smallest phone, and a laptop's screen at the browser's
+// 400 % zoom.
 const SCHERMI_TOCCO = [
   ['phone upright', 412, 915], ['phone sideways', 915, 412], ['tablet upright', 768, 1024],
   ['tablet sideways', 1180, 820], ['Chromebook', 1366, 768], ['4K screen', 3840, 2160],
+  ['small phone', 320, 480], ['laptop at 400 %', 342, 192],
 ];
 // The share of a phone's screen its on-screen keyboard covers.
 const TASTIERA = 0.45;
