@@ -649,10 +649,108 @@ class Giocatore {
       if (!d || !d.querySelector('.testo').textContent.includes(testo)) return null;
       if (d.getAttribute('aria-label') !== nome || !d.matches(':modal')) return `wrong: ${d.outerHTML}`;
       return [...d.querySelectorAll('button')].map((b) => b.textContent).join('|');
-    }, testo, nome)).then((pulsanti) => {
+    }, testo, nome)).then(async (pulsanti) => {
       if (pulsanti.startsWith('wrong: ')) throw new Fallimento(`the message box is not a modal named ${nome}: ${pulsanti}`);
+      // A reader reads the box's text as its description, after its name.
+      const albero = await this.alberoAccessibile();
+      const [box] = await this.elementiDom('dialog.messaggio[open]');
+      const nodo = albero.perDom.get(box.id);
+      const descrizione = (nodo && nodo.description && nodo.description.value) || '';
+      const scritto = await this.pagina.$eval('dialog.messaggio[open] .testo', (p) => p.textContent);
+      if (parlato(descrizione) !== parlato(scritto)) {
+        throw new Fallimento(`the message box '${testo}' is described as ${JSON.stringify(descrizione)}`);
+      }
       return pulsanti;
     });
+  }
+
+  // The caption of the menu command that has the focus, or null.
+  async comandoConFuoco() {
+    return this.pagina.evaluate(() => {
+      const e = document.activeElement;
+      return e && e.getAttribute('role') === 'menuitem' ? e.textContent.trim() : null;
+    });
+  }
+
+  // The menu bar by keyboard alone: F10 in the open box is judged as any key is (the box emptied
+  // by its key-down, so a wrong answer) and then opens the menu, Right and Enter run
+  // "Informazioni", Enter closes its box and the focus is back in the box; Alt opens the menu
+  // and Esc leaves it for the box. A click on the page behind a message box leaves the focus on
+  // its button, so Enter still answers it.
+  async menuDaTastiera() {
+    const prima = await this.leggi();
+    const box = Giocatore.aperta(prima);
+    const aperto = async (cosa, comando) => {
+      const c = await attendi(`${cosa} to open the menu`, () => this.comandoConFuoco());
+      if (c !== comando) throw new Fallimento(`${cosa} put the focus on the command '${c}', not '${comando}'`);
+    };
+    const diNuovoNelBox = async (cosa) => {
+      await attendi(`the focus back in ${box} after ${cosa}`, async () => Giocatore.aperta(await this.leggi()) === box)
+        .catch(async (e) => {
+          if (!(e instanceof Fallimento)) throw e;
+          const dove = await this.pagina.evaluate(() => document.activeElement.outerHTML.slice(0, 120));
+          throw new Fallimento(`after ${cosa} the focus is on ${dove}, not in ${box}`);
+        });
+    };
+    await this.pagina.keyboard.press('F10');
+    const giudicato = await attendi('F10 to be judged', async () => {
+      const s = await this.leggi();
+      return s.contatori.Errati !== prima.contatori.Errati ? s : null;
+    });
+    Giocatore.controlla(giudicato, box, Number(prima.contatori.Errati) + 1, Number(prima.contatori.Esatti), 'sbagliato', true);
+    await aperto('F10', this.menuAtteso[0]);
+    await this.pagina.keyboard.press('ArrowRight');
+    await aperto('Right', this.menuAtteso[1]);
+    await this.pagina.keyboard.press('Enter');
+    await this.messaggio('-----------------------');
+    await this.pagina.keyboard.press('Enter');
+    await this.nessunMessaggio();
+    await diNuovoNelBox('the information box opened from the menu by keyboard');
+    await this.pagina.keyboard.press('Alt');
+    await aperto('Alt', this.menuAtteso[0]);
+    await this.pagina.keyboard.press('Escape');
+    await diNuovoNelBox('Esc in the menu');
+
+    await this.menu(this.menuAtteso[1]);
+    await this.messaggio('-----------------------');
+    const testo = await (await this.pagina.$('dialog.messaggio[open] .testo')).boundingBox();
+    for (const [cosa, x, y] of [['the page behind the message box', 2, 2],
+      ["the message box's text", testo.x + testo.width / 2, testo.y + testo.height / 2]]) {
+      await this.premi(x, y);
+      const fuoco = await this.pagina.evaluate(() => document.activeElement.closest('dialog') &&
+        document.activeElement.tagName === 'BUTTON' ? 'a button' : document.activeElement.outerHTML.slice(0, 80));
+      if (fuoco !== 'a button') throw new Fallimento(`a click on ${cosa} put the focus on ${fuoco}`);
+    }
+    await this.pagina.keyboard.press('Enter');
+    await this.nessunMessaggio();
+    await diNuovoNelBox('the information box');
+    console.log('F10 and Alt opened the menu, its commands ran by keyboard, and a click beside a message box left Enter to answer it');
+  }
+
+  // In forced colours the column lines still differ from the window's face under them.
+  async lineeInContrasto() {
+    await this.cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
+    const linee = this.finestre.FormDentroFuori1.controlli.filter((c) => c.tipo === 'linea').map((c) => c.nome);
+    const forma = 'section.finestra[data-velmora-forma="FormDentroFuori1"]';
+    const punti = await this.pagina.evaluate((forma, linee) => {
+      const area = document.querySelector(`${forma} > .area`).getBoundingClientRect();
+      const centro = (r) => [r.x + r.width / 2, r.y + r.height / 2];
+      return {sfondo: [area.right - 3, area.bottom - 3], linee: linee.map((n) =>
+        [n, ...centro(document.querySelector(`${forma} [data-nome="${n}"]`).getBoundingClientRect())])};
+    }, forma, linee);
+    const png = await this.pagina.screenshot({encoding: 'base64'});
+    const colori = await this.pagina.evaluate(async (png, punti) => {
+      const immagine = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      const tela = new OffscreenCanvas(immagine.width, immagine.height);
+      const c = tela.getContext('2d');
+      c.drawImage(immagine, 0, 0);
+      const colore = ([x, y]) => Array.from(c.getImageData(Math.round(x * devicePixelRatio), Math.round(y * devicePixelRatio), 1, 1).data.slice(0, 3));
+      return {sfondo: colore(punti.sfondo), linee: punti.linee.map(([n, x, y]) => [n, colore([x, y])])};
+    }, png, punti);
+    await this.cdp.send('Emulation.setEmulatedMedia', {features: []});
+    const uguali = colori.linee.filter(([, c]) => c.join() === colori.sfondo.join()).map(([n]) => n);
+    if (uguali.length) throw new Fallimento(`in forced colours ${uguali.join(', ')} vanish into the face (${colori.sfondo})`);
+    console.log(`in forced colours the lines read ${colori.linee.map(([n, c]) => `${n} ${c}`).join(', ')} on ${colori.sfondo}`);
   }
 
   // Clicks where a click on the desktop moves no focus: the window's background, a label, the
@@ -708,6 +806,8 @@ class Giocatore {
     await this.clic(this.selettore('avanti'));
     await this.controllaInizioGiro({Esatti: ` ${esatti}`, Errati: ` ${errati}`});
     await this.clicSenzaFuoco();
+    await this.menuDaTastiera();
+    await this.lineeInContrasto();
 
     await this.menu(this.menuAtteso[0]);
     await attendi('both counters to read 0', async () => JSON.stringify((await this.leggi()).contatori) === JSON.stringify(zero));

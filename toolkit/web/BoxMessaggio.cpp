@@ -25,8 +25,13 @@ void BoxMessaggio::Apri(std::string_view testo, Messaggio::Icona icona,
     std::string righe(testo);
     for (auto i = righe.find("\r\n"); i != std::string::npos; i = righe.find("\r\n", i))
         righe.erase(i, 1);
+    // The text describes the box, as a desktop reader reads it after the title.
+    static int aperti = 0;
+    const std::string id = "velmora-messaggio-" + std::to_string(++aperti);
     val paragrafo = Pagina::Crea("p", "testo");
+    paragrafo.set("id", id);
     paragrafo.set("textContent", righe);
+    dialogo.call<void>("setAttribute", std::string("aria-describedby"), id);
     dialogo.call<void>("append", paragrafo);
 
     val fila = Pagina::Crea("div", "pulsanti");
@@ -47,6 +52,8 @@ void BoxMessaggio::Apri(std::string_view testo, Messaggio::Icona icona,
     dialogo.call<void>("append", fila);
     Pagina::Lega(dialogo, *box);
     Pagina::Ascolta(dialogo, "cancel", Pagina::Evento::Annulla);
+    // A press beside the buttons leaves the focus on the one that has it, for Enter and Space.
+    Pagina::FuocoComeSulDesktop(dialogo);
     val::global("document")["body"].call<void>("append", dialogo);
     dialogo.call<void>("showModal");
     fila["firstElementChild"].call<void>("focus");

@@ -49,6 +49,7 @@ void FinestraWeb::AggiungiComando(const char *nome, const char *caption, std::si
         menu_ = Pagina::Crea("div", "menu");
         menu_.call<void>("setAttribute", std::string("role"), std::string("menubar"));
         sezione_.call<void>("prepend", menu_);
+        Pagina::MenuDaTastiera(sezione_, menu_);
     }
     val voce = Pagina::Crea("button");
     voce.set("type", std::string("button"));
@@ -58,7 +59,7 @@ void FinestraWeb::AggiungiComando(const char *nome, const char *caption, std::si
     Pagina::Lega(voce, *comandi_.emplace_back(std::make_unique<Comando>(eventi_, numero)));
     Pagina::Ascolta(voce, "click", Pagina::Evento::Clic);
     // The keys stay with the open box, during the command and after the box it may show; Tab
-    // passes the menu by.
+    // passes the menu by, which the keyboard reaches with F10 or Alt.
     voce.set("tabIndex", -1);
     menu_.call<void>("append", voce);
 }

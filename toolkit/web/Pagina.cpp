@@ -69,10 +69,58 @@ EM_JS(void, velmora_gestori, (), {
         testo,
     ];
     // A press on what a click gives no focus on the desktop (a label, a picture, a disabled
-    // control, the window's background, the menu bar) leaves the focus where it is.
+    // control, the window's background, the menu bar, a message box's own face or the page
+    // dimmed behind it) leaves the focus where it is.
     Module.velmoraSenzaFuoco = function(evento) {
-        if (!evento.target.closest(".area input:enabled, .area button:enabled, [tabindex='0']"))
+        if (!evento.target.closest(".area input:enabled, .area button:enabled, [tabindex='0'], " +
+                                   "dialog button"))
             evento.preventDefault();
+    };
+    // The menu bar from the keyboard, as on the desktop: F10, or Alt pressed and let go alone,
+    // opens it once the key has reached the box as any key does (on the window's key-ups).
+    Module.velmoraApriMenu = function(evento) {
+        const sezione = evento.currentTarget;
+        const voce = sezione.querySelector(".menu [role=menuitem]");
+        if (evento.type == "keydown") {
+            sezione.velmoraAltSolo = evento.key == "Alt";
+            // The browser's own menu would take F10.
+            if (evento.keyCode == 121)
+                evento.preventDefault();
+        } else if (voce && !voce.parentNode.contains(document.activeElement) &&
+                   (evento.keyCode == 121 || (evento.key == "Alt" && sezione.velmoraAltSolo))) {
+            evento.preventDefault();
+            voce.parentNode.velmoraRitorno = document.activeElement;
+            voce.focus();
+        }
+    };
+    // In the open menu bar (its key-downs): Left and Right move along it, Enter or Space runs a
+    // command from where the focus was, and Esc, Tab, F10 or Alt go back there.
+    Module.velmoraNelMenu = function(evento) {
+        const menu = evento.currentTarget;
+        const voci = Array.from(menu.querySelectorAll("[role=menuitem]"));
+        const qui = voci.indexOf(document.activeElement);
+        const torna = function() {
+            const ritorno = menu.velmoraRitorno;
+            if (ritorno && ritorno.isConnected)
+                ritorno.focus();
+            else
+                document.activeElement.blur();
+        };
+        if (qui < 0)
+            return;
+        if (evento.key == "ArrowRight" || evento.key == "ArrowLeft") {
+            const passo = evento.key == "ArrowRight" ? 1 : voci.length - 1;
+            voci[(qui + passo) % voci.length].focus();
+        } else if (evento.key == "Enter" || evento.key == " ") {
+            torna();
+            voci[qui].click();
+        } else if ("Escape Tab F10 Alt".split(" ").includes(evento.key)) {
+            torna();
+        } else {
+            return;
+        }
+        evento.preventDefault();
+        evento.stopPropagation();
     };
 });
 
@@ -137,6 +185,12 @@ void Ascolta(val &elemento, const char *nome, Evento evento) {
 
 void FuocoComeSulDesktop(val &finestra) {
     finestra.call<void>("addEventListener", std::string("mousedown"), Gestore("velmoraSenzaFuoco"));
+}
+
+void MenuDaTastiera(val &finestra, val &menu) {
+    for (const char *evento : {"keydown", "keyup"})
+        finestra.call<void>("addEventListener", std::string(evento), Gestore("velmoraApriMenu"));
+    menu.call<void>("addEventListener", std::string("keydown"), Gestore("velmoraNelMenu"));
 }
 
 void Dopo(void (*funzione)(void *), void *argomento) {

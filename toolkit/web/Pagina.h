@@ -43,9 +43,14 @@ struct Ricevente {
 void Lega(val &elemento, Ricevente &ricevente);
 // Passes `elemento`'s event `nome` (a DOM event type) on to its receiver as `evento`.
 void Ascolta(val &elemento, const char *nome, Evento evento);
-// A click in `finestra` moves the focus only onto an enabled box, button or picture box of its
-// client area: elsewhere, the menu bar included, it leaves the focus where it is.
+// A click in `finestra`, a window or a message box, moves the focus only onto an enabled box,
+// button or picture box of a client area or a message box's button: elsewhere, the menu bar and
+// the page behind a message box included, it leaves the focus where it is.
 void FuocoComeSulDesktop(val &finestra);
+// `menu`, the menu bar of `finestra`, opens from the keyboard with F10 or Alt alone, after the
+// key has reached the control with the focus; its commands are run with the arrows and Enter,
+// and Esc leaves it for where the focus was.
+void MenuDaTastiera(val &finestra, val &menu);
 // Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
 void Dopo(void (*funzione)(void *), void *argomento);
 
