@@ -999,6 +999,21 @@ class Giocatore {
     console.log('offline, the copy the first visit made played a wrong answer and its cue');
   }
 
+  // velmora.wasm not served: the page says in Italian that the game did not load and offers to
+  // try again, which starts the game once the file is there.
+  async senzaModulo(servitore, modulo) {
+    const detto = await attendi('the page to say the game did not load', () => this.pagina.evaluate(() => {
+      const avviso = document.querySelector('main.finito[role="alert"]');
+      return avviso && avviso.querySelector('p').textContent.trim();
+    }));
+    if (!detto.startsWith('Non è stato possibile caricare il gioco.')) throw new Fallimento(`with ${modulo} missing the page says "${detto}"`);
+    await this.schermata('non-caricato');
+    servitore.negati.delete(modulo);
+    await Promise.all([this.pagina.waitForNavigation(), this.clic('main.finito button', 'Riprova')]);
+    await this.primoBox();
+    console.log(`with ${modulo} missing the page said "${detto}", and 'Riprova' started the game once it was there`);
+  }
+
   controllaErrori(cosa) {
     if (this.errori.length) throw new Fallimento(`${cosa}: ${this.errori.join('; ')}`);
   }
@@ -1055,6 +1070,12 @@ async function main() {
     await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
     await giocatore.giocaSenzaRete(servitore);
     giocatore.controllaErrori('offline');
+
+    // The browser reports the failed fetch and the program's abort; the page must say so.
+    giocatore = new Giocatore(opz, disegno, nomi);
+    servitore.negati.add('/velmora.wasm');
+    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
+    await giocatore.senzaModulo(servitore, '/velmora.wasm');
 
     for (const [nome, larghezza, altezza] of SCHERMI_TOCCO) {
       giocatore = new Giocatore(opz, disegno, nomi);
