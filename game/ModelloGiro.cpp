@@ -124,7 +124,7 @@ Esito ModelloGiro::GiudicaRisposta(Casella casella, std::int16_t codiceTasto,
     if (!aperta(casella))
         return rifiutata();
     box(casella).testo = testo;
-    if (codiceTasto < 35)
+    if (codiceTasto < PrimoTastoGiudicato)
         return eseguita(Giudizio::NonGiudicata);
     if (TestoANumero(testo) != atteso(casella.colonna)) {
         iconaNo_ = true;

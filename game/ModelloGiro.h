@@ -45,6 +45,9 @@ class ModelloGiro {
     static constexpr int Righe = 10;
     static constexpr int Posti = 9;
     static constexpr std::int16_t ContoMassimo = 32767;
+    // The lowest key code judged at its release: the keys below it (Backspace, Tab, Enter, Shift,
+    // Ctrl, Alt, Esc, the space bar, Page Up and Down...) edit or move, and are no answer.
+    static constexpr std::int16_t PrimoTastoGiudicato = 35;
 
     using SorgenteColore = std::function<std::uint32_t()>;
 
@@ -57,7 +60,7 @@ class ModelloGiro {
     Esito AzzeraConteggio();
     // Empties the open box before a key's character enters it.
     Esito SvuotaCasella(Casella casella);
-    // Judges the open box's text at a key's release; codes below 35 are not judged.
+    // Judges the open box's text at a key's release; codes below PrimoTastoGiudicato are not.
     Esito GiudicaRisposta(Casella casella, std::int16_t codiceTasto, const std::string &testo);
     // Moves one lamb out and opens Text1 at the new Fuori; refused while BtFuori is disabled.
     Esito SpostaFuori();
