@@ -382,6 +382,11 @@ class Giocatore {
     return schermo;
   }
 
+  // The picture whose count the box `box` asks for: lambs inside or outside.
+  figuraDi(box) {
+    return Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+  }
+
   static aperta(schermo) {
     const aperte = Object.entries(schermo.caselle).filter(([, [v, a, f]]) => v && a && f);
     return aperte.length === 1 ? aperte[0][0] : null;
@@ -498,7 +503,13 @@ class Giocatore {
     } else {
       await this.pagina.keyboard.press(tasto);
     }
-    return attendi(`'${valore}' in ${box} to be judged`, async () => {
+    return this.giudicato(`'${valore}' in ${box}`, schermo.contatori);
+  }
+
+  // The screen once the counters no longer read `contatori`, after `cosa`.
+  async giudicato(cosa, contatori) {
+    const prima = JSON.stringify(contatori);
+    return attendi(`${cosa} to be judged`, async () => {
       const s = await this.leggi();
       return JSON.stringify(s.contatori) !== prima ? s : null;
     });
@@ -574,7 +585,7 @@ class Giocatore {
       let schermo = await this.leggi();
       const box = Giocatore.aperta(schermo);
       if (box === null) break;
-      const figura = Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+      const figura = this.figuraDi(box);
       const atteso = schermo.figure[figura];
       if (sbaglia) {
         sbaglia = false;
@@ -693,10 +704,7 @@ class Giocatore {
         });
     };
     await this.pagina.keyboard.press('F10');
-    const giudicato = await attendi('F10 to be judged', async () => {
-      const s = await this.leggi();
-      return s.contatori.Errati !== prima.contatori.Errati ? s : null;
-    });
+    const giudicato = await this.giudicato('F10', prima.contatori);
     Giocatore.controlla(giudicato, box, Number(prima.contatori.Errati) + 1, Number(prima.contatori.Esatti), 'sbagliato', true);
     await aperto('F10', this.menuAtteso[0]);
     await this.pagina.keyboard.press('ArrowRight');
@@ -888,7 +896,7 @@ class Giocatore {
   async ruota(nome, larghezza, altezza) {
     const schermo = await this.leggi();
     const box = Giocatore.aperta(schermo);
-    const figura = Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+    const figura = this.figuraDi(box);
     const cifra = String((schermo.figure[figura] + 1) % 10);
     await this.pagina.keyboard.down(cifra);
     await this.pagina.setViewport({width: altezza, height: larghezza, isMobile: true, hasTouch: true});
@@ -902,10 +910,7 @@ class Giocatore {
     await this.controllaDisposizione('FormDentroFuori1');
     await this.pagina.keyboard.up(cifra);
     const errati = Number(schermo.contatori.Errati) + 1;
-    const dopo = await attendi(`'${cifra}' in ${box} to be judged`, async () => {
-      const s = await this.leggi();
-      return JSON.stringify(s.contatori) !== JSON.stringify(schermo.contatori) ? s : null;
-    });
+    const dopo = await this.giudicato(`'${cifra}' in ${box}`, schermo.contatori);
     Giocatore.controlla(dopo, box, errati, Number(schermo.contatori.Esatti), 'sbagliato', true);
   }
 
@@ -927,22 +932,18 @@ class Giocatore {
   async tastieraSenzaCodici() {
     const schermo = await this.leggi();
     const box = Giocatore.aperta(schermo);
-    const figura = Object.fromEntries(this.colonne)[box.replace(/ \d+$/, '')];
+    const figura = this.figuraDi(box);
     const giusto = schermo.figure[figura];
     const [esatti, errati] = [Number(schermo.contatori.Esatti), Number(schermo.contatori.Errati)];
     const tasto = {windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified'};
     await this.cdp.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...tasto});
     await this.cdp.send('Input.insertText', {text: String((giusto + 1) % 10)});
     await this.cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...tasto});
-    Giocatore.controlla(await attendi('the key with code 229 to be judged', async () => {
-      const s = await this.leggi();
-      return s.contatori.Errati !== schermo.contatori.Errati ? s : null;
-    }), box, errati + 1, esatti, 'sbagliato', true);
+    const sbagliato = await this.giudicato('the key with code 229', schermo.contatori);
+    Giocatore.controlla(sbagliato, box, errati + 1, esatti, 'sbagliato', true);
     await this.pagina.keyboard.sendCharacter(String(giusto));
-    Giocatore.controlla(await attendi('the text alone to be judged', async () => {
-      const s = await this.leggi();
-      return s.contatori.Esatti !== schermo.contatori.Esatti ? s : null;
-    }), box, errati + 1, esatti + 1, 'giusto', false);
+    Giocatore.controlla(await this.giudicato('the text alone', sbagliato.contatori), box,
+      errati + 1, esatti + 1, 'giusto', false);
     console.log(`${box}: a digit with key code 229 and a digit as text alone, each judged once`);
   }
 
