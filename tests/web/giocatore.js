@@ -251,23 +251,22 @@ class Giocatore {
       misurati += 1;
       const base = c.contenitore ? misure.controlli[c.contenitore].interno : misure.area;
       const [x, y, w, h] = [m.x - base.x, m.y - base.y, m.w, m.h];
+      const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map(px);
       let giusto;
       if (c.tipo === 'linea') {
-        // The box around the segment, no thicker than a line.
-        const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map((v) => v / TWIPS * scala);
+        // The box around the segment, no thicker than a line, against the unrounded design.
+        const [ll, lt, lw, lh] = [c.left, c.top, c.width, c.height].map((v) => v / TWIPS * scala);
         const vicino = (a, b) => Math.abs(a - b) <= (SPESSORE_LINEA / 2 + SCARTO) * scala;
-        giusto = vicino(x, Math.min(l, l + dw) - (dw ? 0 : w / 2)) &&
-          vicino(y, Math.min(t, t + dh) - (dh ? 0 : h / 2)) &&
-          vicino(w, Math.abs(dw) || w) && vicino(h, Math.abs(dh) || h) &&
+        giusto = vicino(x, Math.min(ll, ll + lw) - (lw ? 0 : w / 2)) &&
+          vicino(y, Math.min(lt, lt + lh) - (lh ? 0 : h / 2)) &&
+          vicino(w, Math.abs(lw) || w) && vicino(h, Math.abs(lh) || h) &&
           Math.min(w, h) <= SPESSORE_LINEA * scala;
       } else {
-        const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map(px);
         const vicino = (a, b) => Math.abs(a - b) <= SCARTO;
         giusto = vicino(x, l) && vicino(y, t) && vicino(h, dh) &&
           (c.adattata ? w >= dw - SCARTO : vicino(w, dw));
       }
       if (!giusto) {
-        const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map(px);
         sbagli.push(`${c.nome} at (${x}, ${y}) ${w} x ${h}, not (${l}, ${t}) ${dw} x ${dh}` +
           (c.adattata ? ' or wider' : ''));
       }
