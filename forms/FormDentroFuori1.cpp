@@ -3,6 +3,8 @@
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
 
+#include <string>
+
 namespace {
 
 constexpr int Larghezza = 11970;
@@ -72,6 +74,14 @@ std::vector<VoceDisegno> Disegno() {
     return d;
 }
 // clang-format on
+
+// What a screen reader hears after a judged answer and after the counts are reset: the verdict
+// and both counts, the numbers without the captions' leading blank.
+std::string Verdetto(Giudizio giudizio, int esatti, int errati) {
+    return std::string(giudizio == Giudizio::Esatta ? "Giusto" : "Sbagliato") + ". Esatti " +
+           std::to_string(esatti) + ", errati " + std::to_string(errati) + ".";
+}
+constexpr const char *ConteggioAzzerato = "Conteggio azzerato.";
 
 std::vector<std::string> OrdineTab() {
     std::vector<std::string> ordine{"Label1",   "Label2",   "EtichettaEsatti", "EtichettaErrati",
@@ -162,6 +172,7 @@ void FormDentroFuori1::MenuAzzera_Click() {
     // would bring back the text it had at its last key.
     modello_.AzzeraConteggio();
     CopiaConteggi();
+    Annuncia(ConteggioAzzerato);
 }
 
 void FormDentroFuori1::MenuInformazioni_Click() {
@@ -186,6 +197,9 @@ void FormDentroFuori1::Applica(const Esito &esito) {
         moduli_.SuonoErrato();
     if (esito.aperta)
         Text(*esito.aperta).DaiFuoco();
+    // After the focus has moved: a reader cuts short what it is saying when the focus moves.
+    if (esito.giudizio != Giudizio::NonGiudicata)
+        Annuncia(Verdetto(esito.giudizio, modello_.Esatti(), modello_.Errati()));
 }
 
 void FormDentroFuori1::CopiaStato() {

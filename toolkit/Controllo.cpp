@@ -21,14 +21,23 @@ std::string Controllo::Testo() const {
 }
 
 void Controllo::Abilita(bool abilitato) {
+    const bool lascia = !abilitato && voce_->driver->HaFuoco();
+    voce_->abilitato = abilitato;
     voce_->driver->Abilita(abilitato);
+    if (lascia)
+        voce_->finestra->Lasciato(*voce_);
 }
 
 void Controllo::Mostra(bool visibile) {
+    const bool lascia = !visibile && voce_->driver->HaFuoco();
+    voce_->visibile = visibile;
     voce_->driver->Mostra(visibile);
+    if (lascia)
+        voce_->finestra->Lasciato(*voce_);
 }
 
 void Controllo::DaiFuoco() {
+    voce_->finestra->Dato();
     voce_->driver->DaiFuoco();
 }
 

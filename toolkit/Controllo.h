@@ -21,6 +21,9 @@ class Controllo {
     // control the text it already holds changes nothing (a box's caret stays where it is).
     void ImpostaTesto(std::string_view testo);
     std::string Testo() const;
+    // Disabled or hidden, the control with the focus keeps it until the running handler returns;
+    // then, unless the handler gave it to another control, it goes on along the tab order. So
+    // the focus goes straight from a judged box to the box the answer opened.
     void Abilita(bool abilitato);
     void Mostra(bool visibile);
     // Gives the keyboard focus; the caller makes sure the control is visible and enabled.

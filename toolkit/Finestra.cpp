@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,18 +27,35 @@ std::vector<Finestra *> &Aperte() {
 
 } // namespace
 
-struct Finestra::Stato final : EventiFinestra {
+struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
     Stato(Finestra &proprietaria, const DisegnoFinestra &disegno)
         : finestra(proprietaria), driver(Piattaforma::Attiva().CreaFinestra(disegno, *this)) {}
 
     void Comando(std::size_t numero) override { Gestore::Chiama(comandi.at(numero)); }
     void Chiusa() override { delete &finestra; }
 
+    void Lasciato(Controllo::Voce &voce) override {
+        if (!lasciato && Gestore::inCorso > 0)
+            Gestore::poi.push_back([this] { Avanti(); });
+        lasciato = &voce;
+        if (Gestore::inCorso == 0)
+            Avanti();
+    }
+    void Dato() override { lasciato = nullptr; }
+    // The focus goes on from the control the running handler disabled or hid while it had it,
+    // unless the handler gave it to another or made that one able to keep it again.
+    void Avanti() {
+        Controllo::Voce *da = std::exchange(lasciato, nullptr);
+        if (da && !(da->abilitato && da->visibile && da->driver->HaFuoco()))
+            driver->FuocoAvanti(*da->driver);
+    }
+
     Finestra &finestra;
     std::map<std::string, std::unique_ptr<Controllo::Voce>, std::less<>> controlli;
     std::vector<std::function<void()>> comandi;
     std::function<void()> alCaricamento;
     std::function<void()> allAttivazione;
+    Controllo::Voce *lasciato = nullptr;
     bool caricata = false;
     bool attivata = false;
     // Last, so it goes first: its controls report to the records above.
@@ -84,6 +102,7 @@ void Finestra::Costruisci(const std::vector<VoceDisegno> &disegno,
         DriverControllo *contenitore =
             voce.contenitore ? s.controlli.find(voce.contenitore)->second->driver : nullptr;
         record->driver = &s.driver->CreaControllo(voce, contenitore, *record);
+        record->finestra = &s;
         s.controlli.emplace(NomeControllo(voce.nome, voce.indice), std::move(record));
     }
     std::vector<DriverControllo *> ordine;
@@ -128,6 +147,10 @@ void Finestra::Mostra() {
 
 void Finestra::Chiudi() {
     stato_->driver->Chiudi();
+}
+
+void Finestra::Annuncia(std::string_view testo) {
+    stato_->driver->Annuncia(testo);
 }
 
 void Finestra::AlCaricamento(std::function<void()> gestore) {

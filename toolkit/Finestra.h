@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A top-level window with a fixed client area given in twips, a background colour, an optional
@@ -37,6 +38,9 @@ class Finestra {
     void Mostra();
     // Closes the window; the toolkit deletes it once the running handler has returned.
     void Chiudi();
+    // Has screen readers say `testo` politely, after what they are saying; moves no focus and
+    // shows nothing. Costs nothing when no assistive technology listens.
+    void Annuncia(std::string_view testo);
 
     // The window is being loaded: before it is first shown.
     void AlCaricamento(std::function<void()> gestore);

@@ -187,6 +187,8 @@ class Giocatore:
     SBAGLIATE = (False, True)
     # Plain keys that reach the window system rather than the program: none here.
     TASTI_DEL_SISTEMA = ()
+    # Every control that takes the focus is reported on the accessibility bus.
+    FUOCHI_VISTI = True
 
     def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate
@@ -353,6 +355,76 @@ class Giocatore:
         self.ascoltatore.register("object:text-changed:insert")
         return battute
 
+    @functools.cached_property
+    def annunci(self):
+        """What the program told screen readers, from the first ask on: Qt's announcements, or,
+        where Qt has none, the texts of the notifications it shows."""
+        annunci = []
+
+        def sentito(evento):
+            if evento.type.startswith("object:announcement"):
+                annunci.append(evento.any_data)
+            elif evento.source.get_role() == Atspi.Role.NOTIFICATION and evento.detail1:
+                annunci.append(evento.source.get_name())
+        self.ascoltatore_annunci = Atspi.EventListener.new(sentito)
+        for tipo in ("object:announcement", "object:state-changed:showing"):
+            self.ascoltatore_annunci.register(tipo)
+        return annunci
+
+    @functools.cached_property
+    def fuochi_atspi(self):
+        """The controls that took the focus, by name, from the first ask on."""
+        fuochi = []
+        self.ascoltatore_fuochi = Atspi.EventListener.new(
+            lambda evento: fuochi.append(evento.source.get_name()) if evento.detail1 else None)
+        self.ascoltatore_fuochi.register("object:state-changed:focused")
+        return fuochi
+
+    @staticmethod
+    def nuovi(eventi):
+        """The events in the list `eventi` since the last ask, once the bus's are in."""
+        contesto = GLib.MainContext.default()
+        while contesto.pending():
+            contesto.iteration(False)
+        nuovi = list(eventi)
+        eventi.clear()
+        return nuovi
+
+    def sentiti(self):
+        """The announcements heard since the last ask."""
+        return self.nuovi(self.annunci)
+
+    def fuochi(self):
+        """The controls that took the focus since the last ask, by name."""
+        return self.nuovi(self.fuochi_atspi)
+
+    def fuoco_diretto(self, box):
+        """After an answer in `box` that opened another box: fails unless the focus went there
+        with no other control focused on the way."""
+        aperta = self.aperta(self.leggi())
+        visti = []
+        try:
+            attendi(f"the focus to reach {aperta!r}",
+                    lambda: visti.extend(self.fuochi()) or aperta in visti)
+        except Fallimento as errore:
+            raise Fallimento(f"{errore}; it went to {visti}") from None
+        if visti != [aperta]:
+            raise Fallimento(f"after the answer in {box!r} the focus went to {visti}, "
+                             f"not straight to {aperta!r}")
+
+    def annunciato(self, atteso, box=None):
+        """Fails unless `atteso` is all a screen reader was told since the last ask, and the
+        open box `box`, if given, still has the focus."""
+        sentiti = attendi(f"the announcement {atteso!r}", self.sentiti)
+        if sentiti != [atteso]:
+            raise Fallimento(f"a screen reader was told {sentiti}, not {[atteso]!r}")
+        if box is not None and not self.leggi()["caselle"][box][2]:
+            raise Fallimento(f"the announcement {atteso!r} took the focus from {box!r}")
+
+    def niente_annunciato(self, cosa):
+        if self.sentiti():
+            raise Fallimento(f"{cosa} was announced")
+
     def tieni(self, simbolo, box):
         """Holds the key `simbolo` down until the box named `box` has taken its character
         RIPETIZIONI times more, the key repeating (each repeat empties the box and types the
@@ -438,6 +510,7 @@ class Giocatore:
                        lambda: (lambda s: s if s["contatori"] != prima else None)(self.leggi()))
 
     def gioca_giro(self, sbaglia):
+        self.sentiti()
         contatori = self.leggi()["contatori"]
         totale = self.controlla_inizio_giro(contatori)
         esatti = int(contatori["Esatti"])
@@ -457,14 +530,20 @@ class Giocatore:
                     errati += 1
                     self.schermata("risposta-sbagliata" + ("-tenuta" if tenuto else ""))
                     self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
+                    self.annunciato(f"Sbagliato. Esatti {esatti}, errati {errati}.", box)
                     self.tasto("BackSpace")
                     attendi("Backspace to empty the box",
                             lambda: self.leggi()["caselle"][box][3] == "")
                     schermo = self.leggi()
                     self.controlla(schermo, box, errati, esatti, "sbagliato", aperta=True)
+            if self.FUOCHI_VISTI:
+                self.fuochi()
             schermo = self.rispondi(schermo, atteso)
             esatti += 1
             self.controlla(schermo, box, errati, esatti, "giusto", aperta=False)
+            if self.FUOCHI_VISTI and self.aperta(self.leggi()):
+                self.fuoco_diretto(box)
+            self.annunciato(f"Giusto. Esatti {esatti}, errati {errati}.")
             self.schermata(f"giusto-{box.replace(', ', '-').replace(' ', '-')}")
             self.muovi()
         if not self.leggi()["pulsanti"].get("avanti"):
@@ -582,9 +661,11 @@ class Giocatore:
         self.clic(self.nodo(self.nodi, "avanti", Atspi.Role.PUSH_BUTTON))
         self.controlla_inizio_giro({"Esatti": f" {esatti}", "Errati": f" {errati}"})
 
+        self.niente_annunciato("a new round")
         self.menu("Azzera conteggio")
         attendi("both counters to read '0'",
                 lambda: self.leggi()["contatori"] == {"Esatti": "0", "Errati": "0"})
+        self.annunciato("Conteggio azzerato.", "dentro, riga 1")
         self.schermata("azzera-conteggio")
 
         prima = self.leggi()

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,7 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
         }
         Cifra(w, risposta);
         ++giuste;
+        EXPECT_EQ(w.Annunci().back(), "Giusto. Esatti " + std::to_string(giuste) + ", errati 1.");
         EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " " + std::to_string(giuste));
         EXPECT_EQ(Cues().back().substr(0, 2), "si");
         EXPECT_TRUE(w.Controllo("ComandoIconaSi").Visibile());
@@ -156,6 +158,7 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
     ASSERT_TRUE(command2.Abilitato());
     EXPECT_EQ(giuste, 16);
     EXPECT_EQ(Cues().size(), 17u);
+    EXPECT_EQ(w.Annunci().size(), 17u);
     EXPECT_EQ(Visibili(w, "Image1"), 3);
     // No open box is left to type into.
     EXPECT_TRUE(w.Fuoco() == nullptr || w.Fuoco()->voce.tipo != Tipo::Casella);
@@ -164,6 +167,7 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
     command2.Clicca();
     EXPECT_EQ(w.ColoreSfondo(), (Colore{0x00, 0x00, 0xFF}));
     EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " 16");
+    EXPECT_EQ(w.Annunci().size(), 17u);
     EXPECT_EQ(w.Fuoco(), &w.Controllo("Text1(0)"));
     EXPECT_EQ(Visibili(w, "Image1"), 7);
 }
@@ -199,6 +203,133 @@ TEST_F(FormsTest, KeysInTheOpenBox) {
         EXPECT_EQ(Cues().size(), static_cast<std::size_t>(caso.errati + caso.esatti));
         EliminaFinestreAperte();
     }
+}
+
+// What a screen reader is told: each verdict with both counts, a reset, and nothing for an
+// activation, a move or a new round. Totale 2: Text1(0) expects 2, Text2(0) 0.
+TEST_F(FormsTest, EveryVerdictAndResetIsAnnouncedAndNothingElse) {
+    FinestraRegistro &w = Registro(GiocoAvviato(2));
+    struct Passo {
+        const char *cosa;
+        std::function<void()> fai;
+        std::vector<std::string> nuovi;
+    };
+    const auto cifra = [&w](int n) { return [&w, n] { Cifra(w, n); }; };
+    const auto scegli = [&w](const char *nome) { return [&w, nome] { w.Scegli(nome); }; };
+    const std::vector<Passo> passi{
+        {"the first activation", [] {}, {}},
+        {"a right answer", cifra(2), {"Giusto. Esatti 1, errati 0."}},
+        {"a wrong answer", cifra(5), {"Sbagliato. Esatti 1, errati 1."}},
+        {"a second wrong answer", cifra(5), {"Sbagliato. Esatti 1, errati 2."}},
+        {"an unjudged key", [&w] { Digita(w, Tasto::Backspace, {}); }, {}},
+        {"a right answer ending the column", cifra(0), {"Giusto. Esatti 2, errati 2."}},
+        {"a lamb moved out",
+         [&w] {
+             EXPECT_TRUE(w.Controllo("BtFuori").Abilitato());
+             w.Controllo("BtFuori").Clicca();
+         },
+         {}},
+        {"a reset", scegli("MenuAzzera"), {"Conteggio azzerato."}},
+        {"a second reset", scegli("MenuAzzera"), {"Conteggio azzerato."}},
+        {"the information box", scegli("MenuInformazioni"), {}},
+    };
+    std::vector<std::string> attesi;
+    for (const Passo &passo : passi) {
+        SCOPED_TRACE(passo.cosa);
+        ControlloRegistro *fuoco = w.Fuoco();
+        const std::size_t fuochi = w.Fuochi().size();
+        passo.fai();
+        // The focus goes straight to where it ends, through no other control.
+        EXPECT_LE(w.Fuochi().size(), fuochi + 1);
+        attesi.insert(attesi.end(), passo.nuovi.begin(), passo.nuovi.end());
+        EXPECT_EQ(w.Annunci(), attesi);
+        // An announcement moves no focus: a wrong answer leaves it in the box.
+        if (passo.nuovi.size() == 1 && passo.nuovi[0].starts_with("Sbagliato")) {
+            EXPECT_EQ(w.Fuoco(), fuoco);
+        }
+    }
+}
+
+// A handler that disables or hides the control with the focus: the focus stays until the handler
+// returns, then goes on along the tab order only if the handler gave it to no other control.
+TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
+    // clang-format off
+    const auto box = [](int i) { return VoceDisegno{Tipo::Casella, "Text1", i, 0, 600 * i, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr}; };
+    const VoceDisegno pulsante{Tipo::Pulsante, "BtFuori", -1, 900, 0, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr};
+    const VoceDisegno etichetta{Tipo::Etichetta, "Label1", -1, 900, 600, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr};
+    // clang-format on
+    struct Caso {
+        const char *cosa;
+        std::function<void(Finestra &)> gestore;
+        std::vector<std::string> fuochi;
+        std::size_t dati = 0; // the focus moves the handler makes itself
+    };
+    const auto trova = [](Finestra &f, int i) { return f.Trova("Text1", i); };
+    for (const Caso &caso : std::vector<Caso>{
+             {"disabled: on to the next that takes it",
+              [&](Finestra &f) { trova(f, 0).Abilita(false); },
+              {"BtFuori"}},
+             {"hidden, the button disabled too: past it",
+              [&](Finestra &f) {
+                  trova(f, 0).Mostra(false);
+                  f.Trova("BtFuori").Abilita(false);
+              },
+              {"Text1(1)"}},
+             {"disabled, the next box given the focus: straight there",
+              [&](Finestra &f) {
+                  trova(f, 0).Abilita(false);
+                  trova(f, 2).DaiFuoco();
+              },
+              {"Text1(2)"},
+              1},
+             {"given the focus, then disabled: on from there",
+              [&](Finestra &f) {
+                  trova(f, 1).DaiFuoco();
+                  trova(f, 1).Abilita(false);
+              },
+              {"Text1(1)", "Text1(2)"},
+              1},
+             {"disabled and enabled again: it keeps the focus",
+              [&](Finestra &f) {
+                  trova(f, 0).Abilita(false);
+                  trova(f, 0).Abilita(true);
+              },
+              {}},
+             {"everything else disabled: to none",
+              [&](Finestra &f) {
+                  trova(f, 0).Abilita(false);
+                  trova(f, 1).Abilita(false);
+                  trova(f, 2).Abilita(false);
+                  f.Trova("BtFuori").Abilita(false);
+              },
+              {""}},
+         }) {
+        SCOPED_TRACE(caso.cosa);
+        auto *finestra = new Prova;
+        finestra->Costruisci({box(0), pulsante, etichetta, box(1), box(2)},
+                             {"Text1(0)", "BtFuori", "Label1", "Text1(1)", "Text1(2)"});
+        FinestraRegistro &w = Registro(*finestra);
+        finestra->Mostra();
+        trova(*finestra, 0).DaiFuoco();
+        bool tenuto = true;
+        trova(*finestra, 0).AlTastoSu([&](std::int16_t, Tasto) {
+            caso.gestore(*finestra);
+            tenuto = w.Fuochi().size() == 1 + caso.dati;
+        });
+        Digita(w, Tasto::Cifra(1), '1');
+        EXPECT_TRUE(tenuto) << "the focus moved before the handler returned";
+        EXPECT_EQ(std::vector<std::string>(w.Fuochi().begin() + 1, w.Fuochi().end()), caso.fuochi);
+        delete finestra;
+    }
+
+    // Outside any handler the focus goes on at once.
+    auto *finestra = new Prova;
+    finestra->Costruisci({box(0), pulsante}, {"Text1(0)", "BtFuori"});
+    finestra->Mostra();
+    finestra->Trova("Text1", 0).DaiFuoco();
+    finestra->Trova("Text1", 0).Abilita(false);
+    EXPECT_EQ(Registro(*finestra).Fuochi(), (std::vector<std::string>{"Text1(0)", "BtFuori"}));
+    delete finestra;
 }
 
 TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {

@@ -545,6 +545,73 @@ class Giocatore {
     await this.controllaNomi('FormDentroFuori1');
   }
 
+  // What the page told screen readers since the last ask: each node its status region took.
+  async sentiti() {
+    return this.pagina.evaluate(() => {
+      if (!window.__velmoraAnnunci) {
+        window.__velmoraAnnunci = [];
+        new MutationObserver((cambi) => {
+          for (const c of cambi) for (const n of c.addedNodes) window.__velmoraAnnunci.push(n.textContent);
+        }).observe(document.getElementById('annunci'), {childList: true});
+      }
+      return window.__velmoraAnnunci.splice(0);
+    });
+  }
+
+  // The elements that took the focus since the last ask, by accessible name (else tag).
+  async fuochi() {
+    return this.pagina.evaluate(() => {
+      if (!window.__velmoraFuochi) {
+        window.__velmoraFuochi = [];
+        document.addEventListener('focusin', (e) => window.__velmoraFuochi.push(
+          e.target.getAttribute('aria-label') || e.target.textContent || e.target.tagName));
+      }
+      return window.__velmoraFuochi.splice(0);
+    });
+  }
+
+  // After an answer in `box` that opened another box: fails unless the focus went there with
+  // no other element focused on the way.
+  async fuocoDiretto(box) {
+    const aperta = Giocatore.aperta(await this.leggi());
+    const visti = [];
+    await attendi(`the focus to reach ${aperta}`, async () => {
+      visti.push(...await this.fuochi());
+      return visti.includes(aperta);
+    });
+    if (JSON.stringify(visti) !== JSON.stringify([aperta])) {
+      throw new Fallimento(`after the answer in ${box} the focus went to ${JSON.stringify(visti)}, ` +
+        `not straight to ${aperta}`);
+    }
+  }
+
+  // Fails unless `atteso` is all a screen reader was told since the last ask, by the page's one
+  // live region, a polite status holding that text alone; and the open box `box`, if given,
+  // still has the focus.
+  async annunciato(atteso, box) {
+    const sentiti = await attendi(`the announcement '${atteso}'`, async () => {
+      const s = await this.sentiti();
+      return s.length ? s : null;
+    });
+    if (JSON.stringify(sentiti) !== JSON.stringify([atteso])) {
+      throw new Fallimento(`a screen reader was told ${JSON.stringify(sentiti)}, not '${atteso}'`);
+    }
+    const albero = await this.alberoAccessibile();
+    const [regione] = await this.elementiDom('#annunci');
+    const nodo = albero.perDom.get(regione.id);
+    const vivo = (n) => ((n.properties || []).find((p) => p.name === 'live') || {value: {}}).value.value;
+    const vive = [...albero.perId.values()].filter((n) => ['polite', 'assertive'].includes(vivo(n)));
+    const letto = Giocatore.letto(albero, nodo);
+    if (letto.ruolo !== 'status' || vivo(nodo) !== 'polite' || vive.length !== 1 || vive[0] !== nodo ||
+        letto.nome !== atteso) {
+      throw new Fallimento(`after '${atteso}' the status region reads '${letto.nome}' (${letto.ruolo}); ` +
+        `live regions: ${vive.map((n) => `${n.role.value} '${Giocatore.letto(albero, n).nome}' ${vivo(n)}`).join(', ')}`);
+    }
+    if (box && !(await this.leggi()).caselle[box][2]) {
+      throw new Fallimento(`the announcement '${atteso}' took the focus from ${box}`);
+    }
+  }
+
   async controllaInizioGiro(contatori) {
     const schermo = await attendi('the first box to take the typing',
       async () => { const s = await this.leggi(); return Giocatore.aperta(s) ? s : null; });
@@ -574,6 +641,7 @@ class Giocatore {
   }
 
   async giocaGiro() {
+    await this.sentiti();
     const contatori = (await this.leggi()).contatori;
     const totale = await this.controllaInizioGiro(contatori);
     let esatti = Number(contatori.Esatti);
@@ -596,16 +664,20 @@ class Giocatore {
           await this.controllaSuono(prima, [this.cueSbagliato], 'a wrong answer');
           await this.schermata(`risposta-sbagliata${tenuto ? '-tenuta' : ''}`);
           Giocatore.controlla(schermo, box, errati, esatti, 'sbagliato', true);
+          await this.annunciato(`Sbagliato. Esatti ${esatti}, errati ${errati}.`, box);
           await this.pagina.keyboard.press('Backspace');
           await attendi('Backspace to empty the box', async () => (await this.leggi()).caselle[box][3] === '');
           Giocatore.controlla(await this.leggi(), box, errati, esatti, 'sbagliato', true);
         }
       }
       const prima = (await this.suoni()).suoni.length;
+      await this.fuochi();
       schermo = await this.rispondi(schermo, atteso);
       esatti += 1;
       await this.controllaSuono(prima, giusti, 'a right answer');
       Giocatore.controlla(schermo, box, errati, esatti, 'giusto', false);
+      if (Giocatore.aperta(await this.leggi())) await this.fuocoDiretto(box);
+      await this.annunciato(`Giusto. Esatti ${esatti}, errati ${errati}.`);
       await this.muovi();
     }
     if (!(await this.leggi()).pulsanti.avanti) throw new Fallimento("the round ended with 'avanti' disabled");
@@ -812,12 +884,15 @@ class Giocatore {
 
     await this.clic(this.selettore('avanti'));
     await this.controllaInizioGiro({Esatti: ` ${esatti}`, Errati: ` ${errati}`});
+    if ((await this.sentiti()).length) throw new Fallimento('a new round was announced');
     await this.clicSenzaFuoco();
     await this.menuDaTastiera();
     await this.lineeInContrasto();
 
+    await this.sentiti();
     await this.menu(this.menuAtteso[0]);
     await attendi('both counters to read 0', async () => JSON.stringify((await this.leggi()).contatori) === JSON.stringify(zero));
+    await this.annunciato('Conteggio azzerato.');
     await this.schermata('azzera-conteggio');
 
     const prima = await this.leggi();

@@ -5,7 +5,8 @@ from the probe (sonda.exe), a Win32 program run in the same Wine, which reads th
 with the Windows API: each control's name (a property the toolkit gives every window), text,
 enabled, visible and focused flags and place on the screen; and, once for each window, the name
 and role every control gives a screen reader through MSAA, which must be those the Linux build
-gives over AT-SPI.
+gives over AT-SPI. What the game announces is what a screen reader's WinEvent hook in the probe
+hears: live region changes of a status object, named after the announcement.
 
     giocatore.py --programma velmora.exe --sonda sonda.exe --schermate DIR --cartella DIR
                  [--dpi 96|192]
@@ -44,6 +45,8 @@ NOMI = {
 # The MSAA roles of the AT-SPI ones above, and of a window.
 RUOLI_MSAA = {R.PUSH_BUTTON: 43, R.IMAGE: 40, R.LABEL: 41, R.TEXT: 42}
 RUOLO_FINESTRA = 9
+# The MSAA role of the object the game's announcements name.
+RUOLO_STATO = 23
 # The game window's menu bar, left to right.
 MENU = ("Azzera conteggio", "Informazioni", "Esci")
 # The control that tells each form's window.
@@ -102,6 +105,9 @@ class GiocatoreWine(partita.Giocatore):
     # F10 and Left open the system menu Wine gives every window, where C closes the window and
     # ends the program, as Alt+F4 does (which no monkey sends either).
     TASTI_DEL_SISTEMA = ("c",)
+    # Wine raises no focus event when the focus moves between a window's controls: the way it
+    # takes after an answer is checked in the Windows build's own tests (Win32Test).
+    FUOCHI_VISTI = False
 
     def __init__(self, programma, sonda, schermate, cartella, dpi):
         self.schermate = schermate
@@ -122,16 +128,30 @@ class GiocatoreWine(partita.Giocatore):
 
     # --- looking -------------------------------------------------------------------------
 
-    def finestre_wine(self, msaa=False):
-        """Every shown top-level window of the program, as the probe reads it now; with `msaa`,
-        with what each window gives a screen reader."""
-        self.sonda.stdin.write("msaa\n" if msaa else "\n")
+    def chiedi(self, domanda):
+        """The probe's answer to the line `domanda`."""
+        self.sonda.stdin.write(domanda + "\n")
         self.sonda.stdin.flush()
         riga = self.sonda.stdout.readline()
         if not riga:
             raise Fallimento(f"the probe ended with status {self.sonda.wait()}")
-        self.ultima = json.loads(riga)
+        return json.loads(riga)
+
+    def finestre_wine(self, msaa=False):
+        """Every shown top-level window of the program, as the probe reads it now; with `msaa`,
+        with what each window gives a screen reader."""
+        self.ultima = self.chiedi("msaa" if msaa else "")
         return self.ultima
+
+    def sentiti(self):
+        """The announcements since the last ask, as a screen reader's WinEvent hook in the probe
+        heard them: the name of the status object each live region change of the program
+        names, asked for as the change arrived."""
+        sentiti = self.chiedi("annunci")
+        altri = [a for a in sentiti if (a["msaa"] or {}).get("ruolo") != RUOLO_STATO]
+        if altri:
+            raise Fallimento(f"a live region change named no status object: {altri}")
+        return [a["msaa"]["nome"] for a in sentiti]
 
     def finestra_di(self, nome):
         """The shown window of the form `nome`, known by a control only that form has."""

@@ -2,21 +2,28 @@
 // player writes a line, the probe answers with one line of JSON describing every shown
 // top-level window of the processes whose program file has the name given on the command line,
 // and their child windows; to the line "msaa", with the name and role each window gives a
-// screen reader through Windows' accessibility interface. It only looks; input comes from the
-// X server, as a user's would.
+// screen reader through Windows' accessibility interface. To the line "annunci" it answers with
+// the program's announcements since last asked: the live region changes its windows raised, as
+// a screen reader's WinEvent hook hears them. It only
+// looks; input comes from the X server, as a user's would.
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 std::wstring programma;
 bool msaa = false;
+// The announcements heard and not yet asked for, one JSON object each.
+std::mutex guardia;
+std::vector<std::string> annunci;
 
 std::string Utf8(const std::wstring &testo) {
     if (testo.empty())
@@ -97,6 +104,22 @@ std::wstring FileDelProcesso(DWORD processo) {
     return file.substr(file.find_last_of(L"\\/") + 1);
 }
 
+// {"nome": ..., "ruolo": MSAA role} of `figlio` of an accessible object, which it releases.
+std::string NomeERuolo(IAccessible *accessibile, VARIANT figlio) {
+    BSTR nome = nullptr;
+    std::wstring letto;
+    if (SUCCEEDED(accessibile->get_accName(figlio, &nome)) && nome)
+        letto = nome;
+    SysFreeString(nome);
+    VARIANT ruolo{};
+    long numero = 0;
+    if (SUCCEEDED(accessibile->get_accRole(figlio, &ruolo)) && ruolo.vt == VT_I4)
+        numero = ruolo.lVal;
+    VariantClear(&ruolo);
+    accessibile->Release();
+    return "{\"nome\":" + Json(letto) + ",\"ruolo\":" + std::to_string(numero) + "}";
+}
+
 // What a screen reader gets for the window's object `oggetto` (OBJID_WINDOW, OBJID_CLIENT):
 // {"nome": ..., "ruolo": MSAA role}, or null when the probe was not asked or the window gives none.
 std::string Msaa(HWND finestra, LONG oggetto) {
@@ -108,18 +131,7 @@ std::string Msaa(HWND finestra, LONG oggetto) {
     VARIANT se{};
     se.vt = VT_I4;
     se.lVal = CHILDID_SELF;
-    BSTR nome = nullptr;
-    std::wstring letto;
-    if (SUCCEEDED(accessibile->get_accName(se, &nome)) && nome)
-        letto = nome;
-    SysFreeString(nome);
-    VARIANT ruolo{};
-    long numero = 0;
-    if (SUCCEEDED(accessibile->get_accRole(se, &ruolo)) && ruolo.vt == VT_I4)
-        numero = ruolo.lVal;
-    VariantClear(&ruolo);
-    accessibile->Release();
-    return "{\"nome\":" + Json(letto) + ",\"ruolo\":" + std::to_string(numero) + "}";
+    return NomeERuolo(accessibile, se);
 }
 
 std::string Figlio(HWND figlio, HWND fuoco) {
@@ -166,13 +178,57 @@ std::string Finestra(HWND finestra) {
     return uscita + "]}";
 }
 
-BOOL CALLBACK Raccogli(HWND finestra, LPARAM elenco) {
+// Whether `finestra` is of a process of the program named on the command line.
+bool DelProgramma(HWND finestra) {
     DWORD processo = 0;
     GetWindowThreadProcessId(finestra, &processo);
-    if (IsWindowVisible(finestra) &&
-        _wcsicmp(FileDelProcesso(processo).c_str(), programma.c_str()) == 0)
+    return _wcsicmp(FileDelProcesso(processo).c_str(), programma.c_str()) == 0;
+}
+
+BOOL CALLBACK Raccogli(HWND finestra, LPARAM elenco) {
+    if (IsWindowVisible(finestra) && DelProgramma(finestra))
         reinterpret_cast<std::vector<HWND> *>(elenco)->push_back(finestra);
     return TRUE;
+}
+
+// Takes down a live region change of the program's, with what its object gives a reader now.
+void CALLBACK Annunciato(HWINEVENTHOOK, DWORD, HWND finestra, LONG oggetto, LONG figlio, DWORD,
+                         DWORD) {
+    if (!DelProgramma(finestra))
+        return;
+    IAccessible *accessibile = nullptr;
+    VARIANT chi{};
+    const std::string letto =
+        SUCCEEDED(AccessibleObjectFromEvent(finestra, static_cast<DWORD>(oggetto),
+                                            static_cast<DWORD>(figlio), &accessibile, &chi))
+            ? NomeERuolo(accessibile, chi)
+            : "null";
+    const std::lock_guard<std::mutex> chiuso(guardia);
+    annunci.push_back("{\"classe\":" + Json(Classe(finestra)) + ",\"msaa\":" + letto + "}");
+}
+
+// Hooks live region changes out of context, as a reader does, sets `pronto`, then waits for them.
+void Ascolta(HANDLE pronto) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (!SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                         Annunciato, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS)) {
+        std::fputs("sonda.exe: cannot hook the live region changes\n", stderr);
+        ExitProcess(1);
+    }
+    SetEvent(pronto);
+    MSG messaggio;
+    while (GetMessageW(&messaggio, nullptr, 0, 0) > 0)
+        DispatchMessageW(&messaggio);
+}
+
+// The announcements heard since last asked, as a JSON list.
+std::string Annunci() {
+    const std::lock_guard<std::mutex> chiuso(guardia);
+    std::string uscita = "[";
+    for (size_t i = 0; i < annunci.size(); ++i)
+        uscita += (i ? "," : "") + annunci[i];
+    annunci.clear();
+    return uscita + "]";
 }
 
 } // namespace
@@ -186,8 +242,15 @@ int wmain(int argc, wchar_t **argv) {
     // Places in the screen's own pixels, as the X server that takes the clicks counts them.
     SetProcessDPIAware();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    HANDLE pronto = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread(Ascolta, pronto).detach();
+    WaitForSingleObject(pronto, INFINITE);
     std::string riga;
     while (std::getline(std::cin, riga)) {
+        if (riga == "annunci") {
+            std::cout << Annunci() << std::endl;
+            continue;
+        }
         msaa = riga == "msaa";
         std::vector<HWND> finestre;
         EnumWindows(Raccogli, reinterpret_cast<LPARAM>(&finestre));

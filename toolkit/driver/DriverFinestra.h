@@ -5,6 +5,7 @@
 #include "DriverControllo.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 // What a window's events reach: its menu's handlers, and the toolkit that deletes it.
@@ -38,8 +39,14 @@ class DriverFinestra {
     virtual void Mostra() = 0;
     // The window is shown for the first time: the focus goes where a dialog would put it.
     virtual void PrimaAttivazione() = 0;
+    // Gives the focus to the control after `da` along the tab order that can take it, as Tab
+    // would; `da`, disabled or hidden, may still hold it or have lost it to none.
+    virtual void FuocoAvanti(DriverControllo &da) = 0;
     // Closes the window once the running handler has returned; Chiusa follows.
     virtual void Chiudi() = 0;
+    // Hands `testo` to the screen readers as a polite announcement, the same text twice in a row
+    // included; it moves no focus and shows nothing.
+    virtual void Annuncia(std::string_view testo) = 0;
 };
 
 // Deletes every window still open, as the event loop ends.

@@ -8,8 +8,19 @@
 #include <cstdint>
 #include <functional>
 
-// A window's record of one of its controls: its kind, its element index, the backend's control
-// and the handlers its events run.
+// What a control's window does about the keyboard focus.
+struct FuocoFinestra {
+    // `voce` had the focus and was disabled or hidden.
+    virtual void Lasciato(Controllo::Voce &voce) = 0;
+    // The program gave the focus to one of the window's controls.
+    virtual void Dato() = 0;
+
+  protected:
+    ~FuocoFinestra() = default;
+};
+
+// A window's record of one of its controls: its kind, its element index, the backend's control,
+// its window, whether it is enabled and shown, and the handlers its events run.
 struct Controllo::Voce final : EventiControllo {
     Voce(Tipo tipoVoce, std::int16_t indiceVoce) : tipo(tipoVoce), indice(indiceVoce) {}
 
@@ -20,6 +31,9 @@ struct Controllo::Voce final : EventiControllo {
     const Tipo tipo;
     const std::int16_t indice;
     DriverControllo *driver = nullptr;
+    FuocoFinestra *finestra = nullptr;
+    bool abilitato = true;
+    bool visibile = true;
     std::function<void()> clic;
     std::function<void(std::int16_t, Tasto)> tastoGiu;
     std::function<void(std::int16_t, Tasto)> tastoSu;

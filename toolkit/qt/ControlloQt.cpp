@@ -30,15 +30,23 @@ std::string ControlloQt::Testo() const {
 }
 
 void ControlloQt::Abilita(bool abilitato) {
+    fuocoFermo = true;
     widget->setEnabled(abilitato);
+    fuocoFermo = false;
 }
 
 void ControlloQt::Mostra(bool visibile) {
+    fuocoFermo = true;
     widget->setVisible(visibile);
+    fuocoFermo = false;
 }
 
 void ControlloQt::DaiFuoco() {
     widget->setFocus();
+}
+
+bool ControlloQt::HaFuoco() const {
+    return widget->window()->focusWidget() == widget;
 }
 
 void ControlloQt::AdattaAlTesto() {

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 FinestraQt::FinestraQt(const DisegnoFinestra &disegno, EventiFinestra &eventi)
-    : area(new QWidget(this)), eventi_(eventi), disegno_(disegno) {
+    : area(new QWidget(this)), eventi_(eventi), disegno_(disegno), annunci_(area) {
     area->setFixedSize(Twips::Pixel(disegno.larghezza), Twips::Pixel(disegno.altezza));
     area->setAutoFillBackground(true);
     area->setFont(Costruttore::FontFinestra(disegno.carattere));
@@ -82,8 +82,21 @@ void FinestraQt::Mostra() {
     activateWindow();
 }
 
+void FinestraQt::FuocoAvanti(DriverControllo &) {
+    // Qt walks its tab chain from the window's focus widget, which the control left still is.
+    QMainWindow::focusNextPrevChild(true);
+}
+
+bool FinestraQt::focusNextPrevChild(bool avanti) {
+    return ControlloQt::fuocoFermo || QMainWindow::focusNextPrevChild(avanti);
+}
+
 void FinestraQt::Chiudi() {
     close();
+}
+
+void FinestraQt::Annuncia(std::string_view testo) {
+    annunci_.Annuncia(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
 }
 
 bool FinestraQt::event(QEvent *evento) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Annunci.h"
 #include "ControlloQt.h"
 #include "DriverFinestra.h"
 
@@ -23,17 +24,21 @@ class FinestraQt final : public QMainWindow, public DriverFinestra {
     void Caricata() override;
     void Mostra() override;
     void PrimaAttivazione() override {}
+    void FuocoAvanti(DriverControllo &da) override;
     void Chiudi() override;
+    void Annuncia(std::string_view testo) override;
 
     // The client area below the menu bar: the container of the window's controls.
     QWidget *const area;
 
   protected:
     bool event(QEvent *evento) override;
+    bool focusNextPrevChild(bool avanti) override;
     void closeEvent(QCloseEvent *evento) override;
 
   private:
     EventiFinestra &eventi_;
     const DisegnoFinestra disegno_;
     std::vector<std::unique_ptr<ControlloQt>> controlli_;
+    Annunci annunci_;
 };

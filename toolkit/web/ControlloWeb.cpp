@@ -89,9 +89,11 @@ ControlloWeb::ControlloWeb(const VoceDisegno &voce, val &contenitore, const std:
     // An unnamed control is named by its caption.
     if (voce.nomeAccessibile) {
         elemento.call<void>("setAttribute", std::string("aria-label"), NomeAccessibile(voce));
-        // A named label shows a value: a reader hears it change.
-        if (tipo_ == Tipo::Etichetta)
+        // A named label shows a value, a status; the window announces its changes itself.
+        if (tipo_ == Tipo::Etichetta) {
             elemento.call<void>("setAttribute", std::string("role"), std::string("status"));
+            elemento.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
+        }
     }
     if (tipo_ == Tipo::Pulsante) {
         testo_ = Pagina::Crea("span");

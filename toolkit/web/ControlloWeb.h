@@ -38,7 +38,7 @@ class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
 
     // The control can take the focus now: a box, button or picture box, shown and enabled.
     bool PrendeFuoco() const;
-    bool HaFuoco() const;
+    bool HaFuoco() const override;
 
     // The control's element; a picture box holds its controls in it.
     emscripten::val elemento;

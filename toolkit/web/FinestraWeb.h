@@ -24,6 +24,8 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, publi
     void Mostra() override;
     void PrimaAttivazione() override;
     void Chiudi() override;
+    void Annuncia(std::string_view testo) override { Pagina::Annuncia(testo); }
+    void FuocoAvanti(DriverControllo &da) override { Sposta(static_cast<ControlloWeb &>(da), 1); }
     void Ricevi(Pagina::Evento evento, int codice, int tab) override;
     void Sposta(const ControlloWeb &da, int verso) override;
 

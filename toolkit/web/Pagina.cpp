@@ -193,6 +193,15 @@ void MenuDaTastiera(val &finestra, val &menu) {
     menu.call<void>("addEventListener", std::string("keydown"), Gestore("velmoraNelMenu"));
 }
 
+void Annuncia(std::string_view testo) {
+    // A new node each time: a reader hears an addition even when it repeats the text before.
+    val voce = Crea("span");
+    voce.set("textContent", std::string(testo));
+    val::global("document")
+        .call<val>("getElementById", std::string("annunci"))
+        .call<void>("replaceChildren", voce);
+}
+
 void Dopo(void (*funzione)(void *), void *argomento) {
     emscripten_set_timeout(funzione, 0, argomento);
 }

@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 
 // The page the windows live in, as the web backend builds on it: elements, their places in CSS
 // pixels, and the event handlers that call back into the program.
@@ -51,6 +52,8 @@ void FuocoComeSulDesktop(val &finestra);
 // key has reached the control with the focus; its commands are run with the arrows and Enter,
 // and Esc leaves it for where the focus was.
 void MenuDaTastiera(val &finestra, val &menu);
+// Puts `testo` alone in the page's polite status region, `#annunci`, for screen readers to say.
+void Annuncia(std::string_view testo);
 // Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
 void Dopo(void (*funzione)(void *), void *argomento);
 

@@ -348,12 +348,7 @@ std::string ControlloWin32::Testo() const {
 }
 
 void ControlloWin32::Abilita(bool abilitato) {
-    // A control disabled with the focus would leave the window with none, and Tab dead: the
-    // focus moves on along the tab order, as it does in the other toolkit.
-    const bool conFuoco = !abilitato && GetFocus() == hwnd;
     EnableWindow(hwnd, abilitato);
-    if (conFuoco)
-        finestra.Tab(hwnd, false);
 }
 
 void ControlloWin32::Mostra(bool visibile) {

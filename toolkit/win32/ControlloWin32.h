@@ -36,6 +36,7 @@ struct ControlloWin32 final : DriverControllo {
     void Abilita(bool abilitato) override;
     void Mostra(bool visibile) override;
     void DaiFuoco() override;
+    bool HaFuoco() const override { return GetFocus() == hwnd; }
     void AdattaAlTesto() override;
     void ImpostaColore(Colore colore) override;
 

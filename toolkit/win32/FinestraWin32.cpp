@@ -114,6 +114,12 @@ void FinestraWin32::Chiudi() {
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
 }
 
+void FinestraWin32::Annuncia(std::string_view testo) {
+    if (!stato)
+        stato = Accessibile::CreaStato(hwnd);
+    Accessibile::Annuncia(hwnd, stato, testo);
+}
+
 ControlloWin32 *FinestraWin32::DiFinestra(HWND h) const {
     const auto trovato = std::find_if(controlli.begin(), controlli.end(),
                                       [h](const auto &c) { return c->hwnd == h; });
@@ -147,6 +153,10 @@ void FinestraWin32::Dimensiona() {
         SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left + l - area.right,
                      r.bottom - r.top + a - area.bottom,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FinestraWin32::FuocoAvanti(DriverControllo &da) {
+    Tab(static_cast<ControlloWin32 &>(da).hwnd, false);
 }
 
 void FinestraWin32::Tab(HWND da, bool indietro) {

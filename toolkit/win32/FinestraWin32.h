@@ -38,6 +38,8 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
     void Mostra() override;
     void PrimaAttivazione() override;
     void Chiudi() override;
+    void Annuncia(std::string_view testo) override;
+    void FuocoAvanti(DriverControllo &da) override;
 
     // The control whose window is `hwnd`, or nullptr.
     ControlloWin32 *DiFinestra(HWND hwnd) const;
@@ -62,6 +64,8 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
     std::size_t comandi = 0; // the menu command numbered i has the id i + 1
     // The control that had the focus when the window was last deactivated.
     HWND fuocoSalvato = nullptr;
+    // The status object its announcements go through, made with the first.
+    HWND stato = nullptr;
     // Asked to close while a message box was open over it.
     bool chiusuraRinviata = false;
 

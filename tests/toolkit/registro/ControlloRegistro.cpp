@@ -10,20 +10,12 @@ ControlloRegistro::ControlloRegistro(FinestraRegistro &finestra, const VoceDiseg
                  ? voce.caption
                  : "") {}
 
-void ControlloRegistro::Abilita(bool abilitato) {
-    abilitato_ = abilitato;
-    if (!abilitato && finestra_.Fuoco() == this)
-        finestra_.Avanti(*this);
-}
-
-void ControlloRegistro::Mostra(bool visibile) {
-    visibile_ = visibile;
-    if (!visibile && finestra_.Fuoco() == this)
-        finestra_.Avanti(*this);
-}
-
 void ControlloRegistro::DaiFuoco() {
     finestra_.DaiFuoco(this);
+}
+
+bool ControlloRegistro::HaFuoco() const {
+    return finestra_.Fuoco() == this;
 }
 
 bool ControlloRegistro::PrendeFuoco() const {

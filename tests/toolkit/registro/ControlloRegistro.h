@@ -16,9 +16,10 @@ class ControlloRegistro final : public DriverControllo {
 
     void ImpostaTesto(std::string_view testo) override { testo_ = testo; }
     std::string Testo() const override { return testo_; }
-    void Abilita(bool abilitato) override;
-    void Mostra(bool visibile) override;
+    void Abilita(bool abilitato) override { abilitato_ = abilitato; }
+    void Mostra(bool visibile) override { visibile_ = visibile; }
     void DaiFuoco() override;
+    bool HaFuoco() const override;
     void AdattaAlTesto() override { adattata_ = true; }
     void ImpostaColore(Colore colore) override { colore_ = colore; }
 

@@ -39,8 +39,16 @@ ControlloRegistro &FinestraRegistro::Controllo(const std::string &nome) const {
     throw std::logic_error("no control " + nome);
 }
 
+void FinestraRegistro::DaiFuoco(ControlloRegistro *controllo) {
+    fuoco_ = controllo;
+    fuochi_.push_back(controllo ? NomeControllo(controllo->voce.nome, controllo->voce.indice) : "");
+}
+
+void FinestraRegistro::FuocoAvanti(DriverControllo &da) {
+    Avanti(static_cast<ControlloRegistro &>(da));
+}
+
 void FinestraRegistro::Avanti(const ControlloRegistro &da) {
-    fuoco_ = nullptr;
     const auto n = ordineTab_.size();
     const auto posto = std::find(ordineTab_.begin(), ordineTab_.end(),
                                  NomeControllo(da.voce.nome, da.voce.indice)) -
@@ -48,10 +56,11 @@ void FinestraRegistro::Avanti(const ControlloRegistro &da) {
     for (std::size_t k = 1; k <= n; ++k) {
         ControlloRegistro &c = Controllo(ordineTab_[(static_cast<std::size_t>(posto) + k) % n]);
         if (c.PrendeFuoco()) {
-            fuoco_ = &c;
+            DaiFuoco(&c);
             return;
         }
     }
+    DaiFuoco(nullptr);
 }
 
 void FinestraRegistro::Consegna() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A window that only records what it is told, for the forms' tests: its design, colour, menu,
-// controls and which of them has the focus.
+// controls, which of them has the focus and what it announced.
 class FinestraRegistro final : public DriverFinestra {
   public:
     FinestraRegistro(const DisegnoFinestra &disegno, EventiFinestra &eventi);
@@ -22,6 +22,8 @@ class FinestraRegistro final : public DriverFinestra {
     void Mostra() override { visibile_ = true; }
     void PrimaAttivazione() override {}
     void Chiudi() override { chiusa_ = true; }
+    void Annuncia(std::string_view testo) override { annunci_.emplace_back(testo); }
+    void FuocoAvanti(DriverControllo &da) override;
 
     // Chooses the menu command of that name, as the user does.
     void Scegli(const std::string &nome);
@@ -29,9 +31,11 @@ class FinestraRegistro final : public DriverFinestra {
     ControlloRegistro &Controllo(const std::string &nome) const;
     // The control with the focus, or nullptr.
     ControlloRegistro *Fuoco() const { return fuoco_; }
-    void DaiFuoco(ControlloRegistro *controllo) { fuoco_ = controllo; }
-    // The focus moves on along the tab order from `da`, as a disabled or hidden control loses it.
+    void DaiFuoco(ControlloRegistro *controllo);
+    // The focus moves on along the tab order from `da` to the next control that can take it.
     void Avanti(const ControlloRegistro &da);
+    // The controls the focus went to, by name, oldest first ("" where it went to none).
+    const std::vector<std::string> &Fuochi() const { return fuochi_; }
     // Reports the window gone if it was closed: as the event loop does once a handler returns.
     void Consegna();
 
@@ -45,6 +49,8 @@ class FinestraRegistro final : public DriverFinestra {
     std::optional<Colore> ColoreSfondo() const { return colore_; }
     bool Visibile() const { return visibile_; }
     bool Chiusa() const { return chiusa_; }
+    // What screen readers were told, oldest first.
+    const std::vector<std::string> &Annunci() const { return annunci_; }
 
     const DisegnoFinestra disegno;
 
@@ -53,6 +59,8 @@ class FinestraRegistro final : public DriverFinestra {
     std::vector<std::unique_ptr<ControlloRegistro>> controlli_;
     std::vector<std::string> ordineTab_;
     std::vector<Comando> comandi_;
+    std::vector<std::string> annunci_;
+    std::vector<std::string> fuochi_;
     std::optional<Colore> colore_;
     ControlloRegistro *fuoco_ = nullptr;
     bool visibile_ = false;

@@ -265,6 +265,18 @@ TEST_F(Win32Test, EveryControlCarriesItsNameForOtherProcesses) {
     delete finestra;
 }
 
+// The name and role of `figlio` of an accessible object, which it releases.
+std::pair<std::wstring, LONG> NomeERuolo(IAccessible *accessibile, VARIANT figlio) {
+    BSTR nome = nullptr;
+    VARIANT ruolo{};
+    accessibile->get_accName(figlio, &nome);
+    accessibile->get_accRole(figlio, &ruolo);
+    std::pair<std::wstring, LONG> letto{nome ? nome : L"", ruolo.vt == VT_I4 ? ruolo.lVal : 0};
+    SysFreeString(nome);
+    accessibile->Release();
+    return letto;
+}
+
 // What a screen reader gets through MSAA for the object `oggetto` of a window: name and role.
 std::pair<std::wstring, LONG> Msaa(HWND hwnd, LONG oggetto) {
     IAccessible *accessibile = nullptr;
@@ -274,14 +286,7 @@ std::pair<std::wstring, LONG> Msaa(HWND hwnd, LONG oggetto) {
     VARIANT se{};
     se.vt = VT_I4;
     se.lVal = CHILDID_SELF;
-    BSTR nome = nullptr;
-    VARIANT ruolo{};
-    accessibile->get_accName(se, &nome);
-    accessibile->get_accRole(se, &ruolo);
-    std::pair<std::wstring, LONG> letto{nome ? nome : L"", ruolo.vt == VT_I4 ? ruolo.lVal : 0};
-    SysFreeString(nome);
-    accessibile->Release();
-    return letto;
+    return NomeERuolo(accessibile, se);
 }
 
 TEST_F(Win32Test, ScreenReadersGetEachControlsNameAndRoleAndTheWindowsName) {
@@ -320,6 +325,78 @@ TEST_F(Win32Test, ScreenReadersGetEachControlsNameAndRoleAndTheWindowsName) {
     EXPECT_EQ(l, r.right);
     casella->Release();
     delete finestra;
+}
+
+// EVENT_OBJECT_LIVEREGIONCHANGED, which the headers name for Windows 8 on.
+constexpr DWORD RegioneVivaCambiata = 0x8019;
+
+// A live region change as a reader hears it: its window, and its object's name and role then.
+struct Sentito {
+    HWND finestra;
+    std::pair<std::wstring, LONG> oggetto;
+    bool operator==(const Sentito &) const = default;
+};
+void PrintTo(const Sentito &s, std::ostream *os) {
+    *os << s.finestra << " " << testing::PrintToString(s.oggetto);
+}
+std::vector<Sentito> sentiti;
+
+void CALLBACK Senti(HWINEVENTHOOK, DWORD, HWND hwnd, LONG oggetto, LONG figlio, DWORD, DWORD) {
+    IAccessible *accessibile = nullptr;
+    VARIANT chi{};
+    if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(oggetto),
+                                         static_cast<DWORD>(figlio), &accessibile, &chi)))
+        sentiti.push_back({hwnd, {L"(none)", -1}});
+    else
+        sentiti.push_back({hwnd, NomeERuolo(accessibile, chi)});
+}
+
+TEST_F(Win32Test, EachAnnouncementIsALiveRegionChangeOfAStatusObjectNamedAfterIt) {
+    auto *finestra = new Prova;
+    finestra->Mostra();
+    finestra->Trova("Text1", 1).DaiFuoco();
+    const HWND box = finestra->Di("Text1", 1);
+    sentiti.clear();
+    HWINEVENTHOOK gancio = SetWinEventHook(RegioneVivaCambiata, RegioneVivaCambiata, nullptr, Senti,
+                                           GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_TRUE(gancio);
+    // A repeat is said again; UTF-8 comes out as UTF-16.
+    const std::vector<std::pair<const char *, const wchar_t *>> testi{
+        {"Sbagliato. Esatti 0, errati 1.", L"Sbagliato. Esatti 0, errati 1."},
+        {"Giusto. Esatti 1, errati 1.", L"Giusto. Esatti 1, errati 1."},
+        {"Giusto. Esatti 1, errati 1.", L"Giusto. Esatti 1, errati 1."},
+        {"Perch\u00E9 s\u00EC.", L"Perch\u00E9 s\u00EC."},
+    };
+    // Each said once the last was heard: a reader asks for the name only as the event arrives.
+    std::size_t detti = 0;
+    HWND fuoco = nullptr, stato = nullptr, padre = nullptr;
+    RECT r{};
+    LONG stile = 0;
+    finestra->comando = [&] {
+        if (detti < testi.size()) {
+            finestra->Annuncia(testi[detti++].first);
+            finestra->Comando();
+            return;
+        }
+        fuoco = GetFocus();
+        stato = finestra->Win32().stato;
+        padre = GetParent(stato);
+        GetWindowRect(stato, &r);
+        stile = GetWindowLongW(stato, GWL_STYLE);
+    };
+    finestra->Comando();
+    const HWND hwnd = finestra->Hwnd();
+    Esegui();
+    UnhookWinEvent(gancio);
+    std::vector<Sentito> attesi;
+    for (const auto &[testo, detto] : testi)
+        attesi.push_back({stato, {detto, ROLE_SYSTEM_STATUSBAR}});
+    EXPECT_EQ(sentiti, attesi);
+    EXPECT_EQ(fuoco, box);
+    // A child that shows nothing and has no tab stop, yet is shown for readers to heed it.
+    EXPECT_EQ(padre, hwnd);
+    EXPECT_TRUE(IsRectEmpty(&r));
+    EXPECT_EQ(stile & (WS_CHILD | WS_VISIBLE | WS_TABSTOP), WS_CHILD | WS_VISIBLE);
 }
 
 TEST_F(Win32Test, KeysReachTheBoxDownBeforeTheCharacterUpAfterAHeldKeyGivesOneUp) {
@@ -528,6 +605,48 @@ TEST_F(Win32Test, ActivationIsRaisedOnceAndTheFocusComesBackToTheBoxThatHadIt) {
     EXPECT_EQ(attivazioni, 1);
     DestroyWindow(altra);
     delete finestra;
+}
+
+namespace {
+
+// The windows that took the focus while a test listens, from a hook on this thread's messages.
+std::vector<HWND> *fuochiVisti = nullptr;
+LRESULT CALLBACK Ricevuto(int codice, WPARAM w, LPARAM l) {
+    const auto *messaggio = reinterpret_cast<const CWPSTRUCT *>(l);
+    if (codice == HC_ACTION && messaggio->message == WM_SETFOCUS && fuochiVisti)
+        fuochiVisti->push_back(messaggio->hwnd);
+    return CallNextHookEx(nullptr, codice, w, l);
+}
+
+} // namespace
+
+// A key-up handler that disables its box: the focus goes from it to the box the handler gives
+// it, or, given none, on along the tab order once the handler has returned; to nothing between.
+TEST_F(Win32Test, AHandlerThatDisablesTheFocusedBoxSendsTheFocusStraightOn) {
+    for (const bool daiFuoco : {true, false}) {
+        SCOPED_TRACE(daiFuoco ? "the handler gives the focus" : "the handler gives none");
+        auto *finestra = new Prova;
+        finestra->Mostra();
+        Controllo box = finestra->Trova("Text1", 0);
+        box.DaiFuoco();
+        box.AlTastoSu([&](std::int16_t, Tasto) {
+            box.Abilita(false);
+            if (daiFuoco)
+                finestra->Trova("Text1", 2).DaiFuoco();
+        });
+        const HWND atteso = finestra->Di("Text1", daiFuoco ? 2 : 1);
+        const HWND h = finestra->Di("Text1", 0);
+        std::vector<HWND> visti;
+        fuochiVisti = &visti;
+        HHOOK gancio = SetWindowsHookExW(WH_CALLWNDPROC, Ricevuto, nullptr, GetCurrentThreadId());
+        PostMessageW(h, WM_KEYDOWN, '1', 1);
+        PostMessageW(h, WM_CHAR, '1', 1);
+        PostMessageW(h, WM_KEYUP, '1', static_cast<LPARAM>(1 | 3u << 30));
+        Esegui();
+        UnhookWindowsHookEx(gancio);
+        fuochiVisti = nullptr;
+        EXPECT_EQ(visti, std::vector<HWND>{atteso});
+    }
 }
 
 TEST_F(Win32Test, DisablingTheFocusedBoxMovesTheFocusAlongTheTabOrder) {
