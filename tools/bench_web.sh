@@ -6,10 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
-source tools/web_banco.sh
+source tools/web_sito.sh
 velmora_install_deps
 web=${1:-build-bench-web}
-velmora_web_banco "$web"
+velmora_web_sito "$web"
 sito=$SITO
 
 echo "Transfer size, every file but the cues, each compressed on its own:"
@@ -26,5 +26,5 @@ printf '  total %d bytes; gzip -9 %d bytes (%.1f KB), brotli %d bytes (%.1f KB);
     "$((brotli_tot * 10 / 1024))e-1"
 echo "  the cues: $(du -cb "$sito"/suoni/* | tail -n 1 | cut -f1) bytes, fetched at their first play"
 
-node tests/web/banco.js --sito "$sito" \
+node tests/web/misura.js --sito "$sito" \
     --disegno "$web/disegno.json" --nomi "$web/nomi.json" --volte 25 --tasti 300

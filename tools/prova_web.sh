@@ -6,11 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
-source tools/web_banco.sh
+source tools/web_sito.sh
 velmora_install_deps
 web=${1:-build-test-web}
 rm -rf "$web"
-velmora_web_banco "$web"
+velmora_web_sito "$web"
 # The web build's own suites under node: the runtime, the round model, the forms over the
 # recording backend, and the release zip read back.
 cmake --build "$web" -j2

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Plays Velmora as a child would, inside the desktop banco.py set up.
+"""Plays Velmora as a child would, inside the desktop gioca_variante.py set up.
 
 Acts only through real input (key presses, and clicks at points computed from the accessible
 extents) and looks only at what the screen shows: the accessibility tree over AT-SPI (showing

@@ -66,7 +66,7 @@ class ErroreScrivania(RuntimeError):
     """A stage of the desktop that did not come up."""
 
 
-class Banco:
+class Processi:
     """The processes of one desktop, each in a process group of its own, stopped in reverse."""
 
     def __init__(self):
@@ -179,7 +179,7 @@ class BaseScrivania:
 
     def __init__(self, suono=False):
         self.suono = suono
-        self.banco = Banco()
+        self.processi = Processi()
         self.tmp = None
         self.env = None
 
@@ -196,7 +196,7 @@ class BaseScrivania:
             self.registri = {nome: os.path.join(self.tmp.name, f"{file}.log")
                              for nome, file in self.REGISTRI_SCHERMO + self.REGISTRI}
             self.presa_suono = os.path.join(self.runtime, "suono")
-            self.env = self.banco.ambiente(
+            self.env = self.processi.ambiente(
                 HOME=self.casa, XDG_RUNTIME_DIR=self.runtime,
                 PULSE_SERVER="unix:" + self.presa_suono,
                 PULSE_CLIENTCONFIG=os.path.join(self.tmp.name, "client.conf"))
@@ -213,7 +213,7 @@ class BaseScrivania:
         return self
 
     def __exit__(self, *_):
-        self.banco.ferma_tutto()
+        self.processi.ferma_tutto()
         self.tmp.cleanup()
 
     def fallito(self, stadio, perche):
@@ -234,7 +234,7 @@ class BaseScrivania:
         lettura, scrittura = os.pipe()
         try:
             with open(self.registri[stadio], "wb") as registro:
-                processo = self.banco.avvia(
+                processo = self.processi.avvia(
                     [a.replace("{fd}", str(scrittura)) for a in comando],
                     {k: v.replace("{fd}", str(scrittura)) for k, v in (env or self.env).items()},
                     pass_fds=(scrittura,), stdout=registro, stderr=registro, **opzioni)
@@ -250,7 +250,7 @@ class BaseScrivania:
         """Starts the daemon `comando`, its output in the stage's log, and asks `pronto()` until
         it holds; `assenza` says what did not happen if the stage's time runs out first."""
         with open(self.registri[stadio], "wb") as registro:
-            demone = self.banco.avvia(comando, self.env, stdout=registro, stderr=registro)
+            demone = self.processi.avvia(comando, self.env, stdout=registro, stderr=registro)
         fine = time.monotonic() + ATTESA_STADIO
         while not pronto():
             if demone.poll() is not None:
@@ -298,7 +298,7 @@ class BaseScrivania:
     def esegui(self, comando, durata, **opzioni):
         """Runs `comando` in the desktop and returns its exit status, 1 if it runs past
         `durata` seconds (it is stopped with the desktop)."""
-        processo = self.banco.avvia(comando, self.env, **opzioni)
+        processo = self.processi.avvia(comando, self.env, **opzioni)
         try:
             return processo.wait(timeout=durata)
         except subprocess.TimeoutExpired:

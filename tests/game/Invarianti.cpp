@@ -1,4 +1,4 @@
-#include "Banco.h"
+#include "ModelloPilotato.h"
 
 testing::AssertionResult Invarianti(const ModelloGiro &m) {
     if (m.Totale() < 2 || m.Totale() > 9)

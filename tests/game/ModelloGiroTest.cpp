@@ -1,4 +1,4 @@
-#include "Banco.h"
+#include "ModelloPilotato.h"
 
 #include <string>
 #include <vector>
@@ -58,7 +58,7 @@ class GiroCompleto : public testing::TestWithParam<int> {};
 
 TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati) {
     const int t = GetParam();
-    Banco b;
+    ModelloPilotato b;
     b.modello.AzzeraConteggio();
     const Esito inizio = b.Giro(t);
     ASSERT_EQ(b.modello.Totale(), t);
@@ -121,7 +121,7 @@ TEST(ModelloGiro, IlGiroConDuePecoreComeFissato) {
         {"BtFuori", 0},  {"Text1(2)", 0}, {"Text2(2)", 2}, {"Text3(0)", 0}, {"Text4(0)", 2},
         {"BtDentro", 0}, {"Text3(1)", 1}, {"Text4(1)", 1}, {"BtDentro", 0}, {"Text3(2)", 2},
         {"Text4(2)", 0}, {"Command2", 0}};
-    Banco b;
+    ModelloPilotato b;
     b.modello.AzzeraConteggio();
     b.Giro(2);
     for (const Passo &p : fissato) {
@@ -147,7 +147,7 @@ TEST(ModelloGiro, IlGiroConDuePecoreComeFissato) {
 }
 
 TEST(ModelloGiro, StatoDiProgettoPrimaDelPrimoGiro) {
-    Banco b;
+    ModelloPilotato b;
     const ModelloGiro &m = b.modello;
     EXPECT_EQ(m.StatoDi(Box(Colonna::Text3, 7)).testo, "Text1");
     EXPECT_TRUE(m.StatoDi(Box(Colonna::Text4, 9)).abilitata);
@@ -168,7 +168,7 @@ struct CasoEstrazione {
 class EstrazioneDelTotale : public testing::TestWithParam<CasoEstrazione> {};
 
 TEST_P(EstrazioneDelTotale, OgniOttavoDaUnTotale) {
-    Banco b;
+    ModelloPilotato b;
     b.estrazioni = {GetParam().r};
     b.modello.NuovoGiro(Richiesta::Attivazione);
     EXPECT_EQ(b.modello.Totale(), GetParam().totale);
@@ -190,7 +190,7 @@ std::vector<CasoEstrazione> CasiEstrazione() {
 INSTANTIATE_TEST_SUITE_P(Tabella, EstrazioneDelTotale, testing::ValuesIn(CasiEstrazione()));
 
 TEST(ModelloGiro, AlGiroDiBoaTutteFuoriSiChiedeDueVolte) {
-    Banco b;
+    ModelloPilotato b;
     b.Giro(2);
     b.Cifra(Box(Colonna::Text1, 0), 2);
     b.Cifra(Box(Colonna::Text2, 0), 0);
@@ -217,7 +217,7 @@ class AttesoZero : public testing::TestWithParam<CasoTastoSenzaCifra> {};
 
 TEST_P(AttesoZero, UnTastoSenzaCifraEGiusto) {
     // Text2 row 0 expects 0: whatever judged key leaves no number in the box is right.
-    Banco b;
+    ModelloPilotato b;
     b.Giro(3);
     b.Cifra(Box(Colonna::Text1, 0), 3);
     const Esito e = b.Tasto(Box(Colonna::Text2, 0), GetParam().codice, GetParam().testo);
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SottoIl35 : public testing::TestWithParam<int> {};
 
 TEST_P(SottoIl35, NonVieneGiudicatoMaLaCasellaSiSvuota) {
-    Banco b;
+    ModelloPilotato b;
     b.Giro(4);
     const Casella c = Box(Colonna::Text1, 0);
     EXPECT_EQ(b.Cifra(c, 7).giudizio, Giudizio::Errata);
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Tasti, SottoIl35,
                                          -32768));
 
 TEST(ModelloGiro, RispostaSbagliataLasciaLaCasellaAperta) {
-    Banco b;
+    ModelloPilotato b;
     b.Giro(5);
     b.modello.AzzeraConteggio();
     const Casella c = Box(Colonna::Text1, 0);
@@ -286,7 +286,7 @@ TEST(ModelloGiro, RispostaSbagliataLasciaLaCasellaAperta) {
 }
 
 TEST(ModelloGiro, AzzeraConteggioAMetaGiroToccaSoloIConti) {
-    Banco b;
+    ModelloPilotato b;
     b.Giro(3);
     b.Cifra(Box(Colonna::Text1, 0), 3);
     b.Cifra(Box(Colonna::Text2, 0), 4);
@@ -305,7 +305,7 @@ TEST(ModelloGiro, AzzeraConteggioAMetaGiroToccaSoloIConti) {
 }
 
 TEST(ModelloGiro, NuovoGiroNonToccaContiEtichetteEIcone) {
-    Banco b;
+    ModelloPilotato b;
     b.Giro(2);
     b.Cifra(Box(Colonna::Text1, 0), 9);
     b.Cifra(Box(Colonna::Text1, 0), 2);
@@ -322,7 +322,7 @@ TEST(ModelloGiro, NuovoGiroNonToccaContiEtichetteEIcone) {
 }
 
 TEST(ModelloGiro, IContiSiFermanoA32767) {
-    Banco b;
+    ModelloPilotato b;
     b.Giro(2);
     const Casella c = Box(Colonna::Text1, 0);
     for (int i = 0; i < 32767 + 5; ++i)
@@ -339,13 +339,13 @@ TEST(ModelloGiro, IContiSiFermanoA32767) {
 }
 
 TEST(ModelloGiro, LeOperazioniCheLaFinestraNonPuoSollevareSonoRifiutate) {
-    Banco prima;
+    ModelloPilotato prima;
     EXPECT_TRUE(prima.modello.SpostaFuori().rifiutata) << "before the first round";
     EXPECT_TRUE(prima.modello.SpostaDentro().rifiutata);
     EXPECT_TRUE(prima.modello.SvuotaCasella(Box(Colonna::Text1, 0)).rifiutata);
     EXPECT_EQ(prima.modello.StatoDi(Box(Colonna::Text1, 0)).testo, "Text1");
 
-    Banco b;
+    ModelloPilotato b;
     b.Giro(3);
     const auto controlla = [&](const Esito &e, const char *cosa) {
         EXPECT_TRUE(e.rifiutata) << cosa;

@@ -1,4 +1,4 @@
-#include "Banco.h"
+#include "ModelloPilotato.h"
 
 #include <random>
 
@@ -9,7 +9,7 @@ TEST(PasseggiataCasuale, CentomilaEventiSenzaRompereLeRegole) {
     std::mt19937 caso(424242);
     GeneratoreCasuale generatore;
     generatore.Randomize(99);
-    Banco b;
+    ModelloPilotato b;
     b.modello.AzzeraConteggio();
     b.estrazioni.push_back(generatore.Rnd());
     b.modello.NuovoGiro(Richiesta::Attivazione);

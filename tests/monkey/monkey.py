@@ -13,7 +13,7 @@ import time
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(QUI, "..", "e2e"))
-import banco  # noqa: E402
+import gioca_variante  # noqa: E402
 
 # Well within the test's own timeout, so the harness still stops what it started.
 DURATA_MASSIMA = 840.0
@@ -27,8 +27,8 @@ def main():
     shutil.rmtree(schermate, ignore_errors=True)
     os.makedirs(schermate)
     inizio = time.monotonic()
-    esito = banco.esegui(opzioni.build, banco.VARIANTI["con-wm"], os.path.join(QUI, "scimmia.py"),
-                         schermate, DURATA_MASSIMA)
+    esito = gioca_variante.esegui(opzioni.build, gioca_variante.VARIANTI["con-wm"],
+                                  os.path.join(QUI, "scimmia.py"), schermate, DURATA_MASSIMA)
     print(f"monkey: {'passed' if esito == 0 else 'FAILED'} in {time.monotonic() - inizio:.1f} s; "
           f"screenshots in {schermate}")
     return esito

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Lets a monkey loose on Velmora's game window, inside the desktop banco.py set up: the Linux
-build read over the accessibility bus, or given the probe (--sonda) the Windows build under Wine
-read through it (tests/wine/banco.py --copione runs it there).
+"""Lets a monkey loose on Velmora's game window, inside the desktop gioca_variante.py set up: the
+Linux build read over the accessibility bus, or given the probe (--sonda) the Windows build under
+Wine read through it (tests/wine/gioca_sotto_wine.py --copione runs it there).
 
 Ten thousand random real X events from a seeded generator (VELMORA_MONKEY_SEED, else a fresh
 seed, printed either way): keys with and without modifiers, clicks anywhere in the window, the

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Plays an installed Velmora end to end, on banco.py's desktop with partita.py's player and a
-sound server that takes the cues and plays them into nothing. Checks that the cues the game
+"""Plays an installed Velmora end to end, on gioca_variante.py's desktop with partita.py's player and
+a sound server that takes the cues and plays them into nothing. Checks that the cues the game
 played were read from the folder "suoni" beside the program's real file, however the program was
 reached.
 
@@ -15,7 +15,7 @@ import sys
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(QUI, "..", "e2e"))
-import banco  # noqa: E402
+import gioca_variante  # noqa: E402
 
 IN_OPEN = 0x20
 IN_NONBLOCK = 0o4000
@@ -59,10 +59,10 @@ def main():
     aperture = Aperture(suoni)
     try:
         # The player's desktop, sound server included: the game reads every cue it plays.
-        esito = banco.esegui(None, banco.VARIANTI["con-wm"],
+        esito = gioca_variante.esegui(None, gioca_variante.VARIANTI["con-wm"],
                              os.path.join(QUI, "..", "e2e", "partita.py"), opzioni.schermate,
-                             banco.DURATA_MASSIMA, programma=opzioni.programma)
-    except banco.ErroreScrivania as errore:
+                             gioca_variante.DURATA_MASSIMA, programma=opzioni.programma)
+    except gioca_variante.ErroreScrivania as errore:
         print(errore)
         esito = 1
     aperti = aperture.nomi()

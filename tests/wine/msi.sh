@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs the Windows installer silently under Wine in a throwaway prefix of its own, as a
 # school's IT would, and checks what it leaves: the files in Program Files\Velmora, the Start-menu
-# shortcut and the Apps & Features entry; plays the installed program end to end (banco.py);
-# installs a later version over it (the same .wxs with the version bumped, built here), which must
+# shortcut and the Apps & Features entry; plays the installed program end to end
+# (gioca_sotto_wine.py); installs a later version over it (the same .wxs with the version bumped, built here), which must
 # leave one entry, the new one; then uninstalls silently and checks that nothing is left.
 #   msi.sh velmora.msi velmora.wxs FOLDER VERSION MAKER sonda.exe SCREENSHOTS
 # FOLDER is the one the .wxs names its files from, where wixl runs.
@@ -90,7 +90,7 @@ installati=$(cd "$cartella" && find . -type f | sed 's|^\./||' | sort | xargs)
 [ "$installati" = "$file_attesi" ] || { echo "FAIL: installed are $installati" >&2; exit 1; }
 echo "installed: $installati, the shortcut and the entry $(voci)"
 
-/usr/bin/python3 "$qui/banco.py" --programma "$cartella/velmora.exe" --sonda "$sonda" \
+/usr/bin/python3 "$qui/gioca_sotto_wine.py" --programma "$cartella/velmora.exe" --sonda "$sonda" \
     --schermate "$schermate" --variante con-wm
 
 # The next patch version, built from the same .wxs where wixl built this one.

@@ -10,7 +10,7 @@
 
 // A model driven by scripted draws: each draw is taken from the queue, and each colour asked
 // for is a new distinct value, so tests can tell which round set it.
-struct Banco {
+struct ModelloPilotato {
     std::deque<float> estrazioni;
     int estrazioniFatte = 0;
     std::uint32_t colori = 0;

@@ -9,7 +9,7 @@ variant describes and runs giocatore.py there (or another player taking its opti
 monkey, tests/monkey/scimmia.py). The wine server is stopped before the desktop
 goes, so the next run starts a session of its own on its own display.
 
-    banco.py --programma velmora.exe [--suoni DIR] --sonda sonda.exe --schermate DIR
+    gioca_sotto_wine.py --programma velmora.exe [--suoni DIR] --sonda sonda.exe --schermate DIR
              --variante con-wm|senza-wm|dpi200 [--copione player.py --durata SECONDS]
 """
 

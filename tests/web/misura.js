@@ -10,7 +10,7 @@
 //    from the event's delivery to the page to the judged answer in the page; and the same way on
 //    a page of one box whose handler only counts, the browser's own floor.
 //
-//   node banco.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300]
+//   node misura.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300]
 const fs = require('fs');
 const path = require('path');
 const {avviaChromium} = require('./chromium');
@@ -170,7 +170,7 @@ async function main() {
   const opz = opzioni();
   const disegno = JSON.parse(fs.readFileSync(opz.disegno, 'utf8'));
   const nomi = JSON.parse(fs.readFileSync(opz.nomi, 'utf8'));
-  const cartella = fs.mkdtempSync(path.join(require('os').tmpdir(), 'velmora-banco-'));
+  const cartella = fs.mkdtempSync(path.join(require('os').tmpdir(), 'velmora-misura-'));
   const avvio = disegno.finestre[0];
   fs.writeFileSync(path.join(cartella, 'index.html'), paginaSemplice(avvio));
   fs.writeFileSync(path.join(cartella, 'tasti.html'), PAGINA_TASTI);

@@ -1,12 +1,12 @@
 # Sourced by tools/prova_web.sh and tools/bench_web.sh: the web release unpacked and served from a
 # build folder, with what its players in headless Chromium read beside it.
-#   velmora_web_banco FOLDER   builds the release there (warnings as errors) unless it holds
+#   velmora_web_sito FOLDER   builds the release there (warnings as errors) unless it holds
 #                              one, unpacks it into FOLDER/sito, prints the windows' designs
 #                              (FOLDER/disegno.json) and the names the Linux players expect
 #                              (FOLDER/nomi.json), installs the players' npm packages as the lock
 #                              file pins them (no browser download) and exports SITO and
 #                              NODE_PATH for them.
-velmora_web_banco() {
+velmora_web_sito() {
     local web=$1 zip
     zip=$(find "$web" -maxdepth 2 -name 'velmora-*-web.zip' 2>/dev/null | head -n 1 || true)
     if [ -z "$zip" ]; then

@@ -4,7 +4,7 @@
 Installs the program into a temporary prefix as a user would, brings up the test desktop
 (scrivania.py) the variant describes and runs partita.py there (other players reuse `esegui`).
 
-    banco.py --build <build folder> --variante <one of VARIANTI>
+    gioca_variante.py --build <build folder> --variante <one of VARIANTI>
 """
 
 import argparse
