@@ -3,6 +3,7 @@
 // build and, under Wine, in the Windows one.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
+#include "CasiTasti.h"
 #include "EstrazioniFinte.h"
 #include "FinestraRegistro.h"
 #include "FormAvvio.h"
@@ -172,31 +173,15 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
     EXPECT_EQ(Visibili(w, "Image1"), 7);
 }
 
-// Keys in the open box; Totale 5, so Text1(0) expects 5.
+// Keys in the open box of a round of five.
 TEST_F(FormsTest, KeysInTheOpenBox) {
-    struct Caso {
-        const char *nome;
-        std::vector<std::pair<Tasto, std::optional<char>>> tasti;
-        const char *testo;
-        int errati, esatti;
-    };
-    const auto cifra = [](int n) {
-        return std::pair{Tasto::Cifra(n), std::optional(char('0' + n))};
-    };
-    for (const Caso &caso : std::vector<Caso>{
-             {"7 then 4: two judgements, never 74", {cifra(7), cifra(4)}, "4", 2, 0},
-             {"wrong then right", {cifra(7), cifra(5)}, "5", 1, 1},
-             {"Shift empties unjudged", {cifra(7), {Tasto::Shift, {}}}, "", 1, 0},
-             {"Backspace empties unjudged", {cifra(7), {Tasto::Backspace, {}}}, "", 1, 0},
-             {"space is not judged", {{Tasto::Spazio, ' '}}, " ", 0, 0},
-             {"a letter is worth 0", {{Tasto::Lettera('A'), 'a'}}, "a", 1, 0},
-         }) {
+    for (const CasoTasti &caso : CasiTasti()) {
         SCOPED_TRACE(caso.nome);
         suono.suonati.clear();
         FormDentroFuori1 &gioco = GiocoAvviato(5);
         FinestraRegistro &w = Registro(gioco);
-        for (const auto &[tasto, carattere] : caso.tasti)
-            Digita(w, tasto, carattere);
+        for (const TastoBattuto &battuto : caso.tasti)
+            Digita(w, battuto.tasto, battuto.carattere);
         EXPECT_EQ(w.Controllo("Text1(0)").Testo(), caso.testo);
         EXPECT_EQ(gioco.Modello().Errati(), caso.errati);
         EXPECT_EQ(gioco.Modello().Esatti(), caso.esatti);

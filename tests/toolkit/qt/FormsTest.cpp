@@ -1,6 +1,7 @@
 #include "AccessoQt.h"
 #include "Applicazione.h"
 #include "CasellaTesto.h"
+#include "CasiTasti.h"
 #include "EstrazioniFinte.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
@@ -42,6 +43,15 @@ template <typename T> T *FormDi() {
         if (auto *form = dynamic_cast<T *>(finestra))
             return form;
     return nullptr;
+}
+
+// The Qt key of one of ours: digits, letters and the space bar have the same codes in both.
+Qt::Key TastoQt(Tasto tasto) {
+    if (tasto.codice == Tasto::Shift.codice)
+        return Qt::Key_Shift;
+    if (tasto.codice == Tasto::Backspace.codice)
+        return Qt::Key_Backspace;
+    return static_cast<Qt::Key>(tasto.codice);
 }
 
 CasellaTesto *Text(const Finestra *w, int colonna, int riga) {
@@ -460,48 +470,25 @@ class FormsTest : public QObject {
         QCOMPARE(Visibili(w, "Image1"), 7);
     }
 
+    // The keys of the recording backend's table, as Qt's key events.
     void tastiNellaCasellaAperta_data() {
-        QTest::addColumn<QString>("sequenza");
-        QTest::addColumn<QString>("testoFinale");
-        QTest::addColumn<int>("errati");
-        QTest::addColumn<int>("esatti");
-        // Totale is 5: Text1(0) expects 5.
-        QTest::newRow("7 poi 4: due giudizi, mai 74") << "7,4"
-                                                      << "4" << 2 << 0;
-        QTest::newRow("sbagliata poi giusta") << "7,5"
-                                              << "5" << 1 << 1;
-        QTest::newRow("Shift svuota senza giudicare") << "7,shift"
-                                                      << "" << 1 << 0;
-        QTest::newRow("Backspace svuota senza giudicare") << "7,backspace"
-                                                          << "" << 1 << 0;
-        QTest::newRow("spazio non giudicato") << "space"
-                                              << " " << 0 << 0;
-        QTest::newRow("lettera vale 0") << "a"
-                                        << "a" << 1 << 0;
+        QTest::addColumn<int>("caso");
+        const std::vector<CasoTasti> casi = CasiTasti();
+        for (std::size_t i = 0; i < casi.size(); ++i)
+            QTest::newRow(casi[i].nome) << int(i);
     }
     void tastiNellaCasellaAperta() {
-        QFETCH(QString, sequenza);
-        QFETCH(QString, testoFinale);
-        QFETCH(int, errati);
-        QFETCH(int, esatti);
+        QFETCH(int, caso);
+        const CasoTasti battuti = CasiTasti().at(static_cast<std::size_t>(caso));
         FormDentroFuori1 *w = GiocoAvviato(5);
         CasellaTesto *box = Text(w, 1, 0);
-        for (const QString &tasto : sequenza.split(',')) {
-            if (tasto == "shift")
-                Digita(Qt::Key_Shift);
-            else if (tasto == "backspace")
-                Digita(Qt::Key_Backspace);
-            else if (tasto == "space")
-                Digita(Qt::Key_Space, " ");
-            else if (tasto == "a")
-                Digita(Qt::Key_A, "a");
-            else
-                Cifra(tasto.toInt());
-        }
-        QCOMPARE(box->text(), testoFinale);
-        QCOMPARE(int(w->Modello().Errati()), errati);
-        QCOMPARE(int(w->Modello().Esatti()), esatti);
-        QCOMPARE(Cues().size(), errati + esatti);
+        for (const TastoBattuto &battuto : battuti.tasti)
+            Digita(TastoQt(battuto.tasto),
+                   battuto.carattere ? QString(QChar(*battuto.carattere)) : QString());
+        QCOMPARE(box->text(), QString::fromUtf8(battuti.testo));
+        QCOMPARE(int(w->Modello().Errati()), battuti.errati);
+        QCOMPARE(int(w->Modello().Esatti()), battuti.esatti);
+        QCOMPARE(Cues().size(), battuti.errati + battuti.esatti);
     }
 
     void tastoTenutoGiudicaUnaVolta() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Tasto.h"
+
+#include <optional>
+#include <vector>
+
+// Keys typed into the open box of a round of five lambs (Text1(0) expects 5), and what each
+// sequence leaves: the box's text and the counts. The forms' tests play them over the recording
+// backend and over Qt.
+struct TastoBattuto {
+    Tasto tasto;
+    std::optional<char> carattere; // what it enters, if anything
+};
+struct CasoTasti {
+    const char *nome;
+    std::vector<TastoBattuto> tasti;
+    const char *testo;
+    int errati, esatti;
+};
+
+inline std::vector<CasoTasti> CasiTasti() {
+    const auto cifra = [](int n) { return TastoBattuto{Tasto::Cifra(n), char('0' + n)}; };
+    return {
+        {"7 then 4: two judgements, never 74", {cifra(7), cifra(4)}, "4", 2, 0},
+        {"wrong then right", {cifra(7), cifra(5)}, "5", 1, 1},
+        {"Shift empties unjudged", {cifra(7), {Tasto::Shift, {}}}, "", 1, 0},
+        {"Backspace empties unjudged", {cifra(7), {Tasto::Backspace, {}}}, "", 1, 0},
+        {"space is not judged", {{Tasto::Spazio, ' '}}, " ", 0, 0},
+        {"a letter is worth 0", {{Tasto::Lettera('A'), 'a'}}, "a", 1, 0},
+    };
+}
