@@ -8,6 +8,14 @@ bool HaTesto(Tipo tipo) {
     return tipo == Tipo::Etichetta || tipo == Tipo::Casella || tipo == Tipo::Pulsante;
 }
 
+// Whether the control may have the focus: only a box, button or picture box, enabled and shown,
+// is asked (a page's answer costs a call into the browser, and a round sets every control).
+bool PuoAvereFuoco(const Controllo::Voce &voce) {
+    const bool tipo =
+        voce.tipo == Tipo::Casella || voce.tipo == Tipo::Pulsante || voce.tipo == Tipo::Riquadro;
+    return tipo && voce.abilitato && voce.visibile && voce.driver->HaFuoco();
+}
+
 } // namespace
 
 void Controllo::ImpostaTesto(std::string_view testo) {
@@ -21,7 +29,7 @@ std::string Controllo::Testo() const {
 }
 
 void Controllo::Abilita(bool abilitato) {
-    const bool lascia = !abilitato && voce_->driver->HaFuoco();
+    const bool lascia = !abilitato && PuoAvereFuoco(*voce_);
     voce_->abilitato = abilitato;
     voce_->driver->Abilita(abilitato);
     if (lascia)
@@ -29,7 +37,7 @@ void Controllo::Abilita(bool abilitato) {
 }
 
 void Controllo::Mostra(bool visibile) {
-    const bool lascia = !visibile && voce_->driver->HaFuoco();
+    const bool lascia = !visibile && PuoAvereFuoco(*voce_);
     voce_->visibile = visibile;
     voce_->driver->Mostra(visibile);
     if (lascia)
