@@ -346,46 +346,61 @@ class Giocatore:
         self.schermo.tasto(simbolo)
 
     @functools.cached_property
+    def ascoltatori(self):
+        """The bus listeners the lists below are filled by, kept alive with the player."""
+        return []
+
+    def ascolta(self, tipi, voce):
+        """A list that the bus's events of `tipi` fill while the main loop runs, with what
+        `voce` makes of each (an event it makes None of is left out)."""
+        eventi = []
+
+        def sentito(evento):
+            v = voce(evento)
+            if v is not None:
+                eventi.append(v)
+        ascoltatore = Atspi.EventListener.new(sentito)
+        for tipo in tipi:
+            ascoltatore.register(tipo)
+        self.ascoltatori.append(ascoltatore)
+        return eventi
+
+    @staticmethod
+    def pompa():
+        """Lets the main loop hand over the bus's events that have come."""
+        contesto = GLib.MainContext.default()
+        while contesto.pending():
+            contesto.iteration(False)
+
+    @functools.cached_property
     def battute(self):
-        """The characters the boxes take, as (box, text) pairs, from the first ask on: the
-        accessibility bus's events fill the list while the main loop runs."""
-        battute = []
-        self.ascoltatore = Atspi.EventListener.new(
-            lambda evento: battute.append((evento.source.get_name(), evento.any_data)))
-        self.ascoltatore.register("object:text-changed:insert")
-        return battute
+        """The characters the boxes take, as (box, text) pairs, from the first ask on."""
+        return self.ascolta(["object:text-changed:insert"],
+                            lambda evento: (evento.source.get_name(), evento.any_data))
 
     @functools.cached_property
     def annunci(self):
         """What the program told screen readers, from the first ask on: Qt's announcements, or,
         where Qt has none, the texts of the notifications it shows."""
-        annunci = []
-
-        def sentito(evento):
+        def annuncio(evento):
             if evento.type.startswith("object:announcement"):
-                annunci.append(evento.any_data)
-            elif evento.source.get_role() == Atspi.Role.NOTIFICATION and evento.detail1:
-                annunci.append(evento.source.get_name())
-        self.ascoltatore_annunci = Atspi.EventListener.new(sentito)
-        for tipo in ("object:announcement", "object:state-changed:showing"):
-            self.ascoltatore_annunci.register(tipo)
-        return annunci
+                return evento.any_data
+            # Asked of what appears only: every hidden control's role would be a call too.
+            if evento.detail1 and evento.source.get_role() == Atspi.Role.NOTIFICATION:
+                return evento.source.get_name()
+            return None
+        return self.ascolta(["object:announcement", "object:state-changed:showing"], annuncio)
 
     @functools.cached_property
     def fuochi_atspi(self):
         """The controls that took the focus, by name, from the first ask on."""
-        fuochi = []
-        self.ascoltatore_fuochi = Atspi.EventListener.new(
-            lambda evento: fuochi.append(evento.source.get_name()) if evento.detail1 else None)
-        self.ascoltatore_fuochi.register("object:state-changed:focused")
-        return fuochi
+        return self.ascolta(["object:state-changed:focused"],
+                            lambda evento: evento.source.get_name() if evento.detail1 else None)
 
     @staticmethod
     def nuovi(eventi):
         """The events in the list `eventi` since the last ask, once the bus's are in."""
-        contesto = GLib.MainContext.default()
-        while contesto.pending():
-            contesto.iteration(False)
+        Giocatore.pompa()
         nuovi = list(eventi)
         eventi.clear()
         return nuovi
@@ -429,11 +444,8 @@ class Giocatore:
         """Holds the key `simbolo` down until the box named `box` has taken its character
         RIPETIZIONI times more, the key repeating (each repeat empties the box and types the
         character again), then lets it go. Returns how many times the box took it."""
-        contesto = GLib.MainContext.default()
-
         def prese():
-            while contesto.pending():
-                contesto.iteration(False)
+            self.pompa()
             return self.battute.count((box, simbolo))
         prese()
         self.battute.clear()
