@@ -684,8 +684,13 @@ class Giocatore:
         self.menu("Informazioni")
         self.messaggio("-----------------------")
         self.schermata("informazioni")
-        self.tasto("Return")
+        # Return is held until the box has closed, as a child holds it: its release reaches the
+        # open answer box, which must judge nothing. (Released at once, Qt's accessibility bridge
+        # may still hold its copy of the release for the box's button when the box is gone, and
+        # never frees it.)
+        self.schermo.premi("Return", True)
         self.nessun_messaggio()
+        self.schermo.premi("Return", False)
         self.gioco_uguale(prima, "the information box")
 
         self.menu("Esci")
