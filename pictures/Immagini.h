@@ -26,4 +26,9 @@ namespace Immagini {
 // The picture's file as built into the program: an .ico or .cur, read by IconaDecodificata,
 // or a .jpg, which the toolkit decodes.
 std::span<const std::uint8_t> Dati(Immagine immagine);
+
+// Whether such a file is a JPEG, which starts FF D8; the others are .ico and .cur files.
+inline bool Jpeg(std::span<const std::uint8_t> dati) {
+    return dati.size() > 1 && dati[0] == 0xFF && dati[1] == 0xD8;
+}
 } // namespace Immagini

@@ -2,6 +2,7 @@
 
 #include "Immagini.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,19 @@ constexpr Carattere CarattereFinestra{nullptr, 8.25};
 
 // The design's lines are this many pixels wide at 96 dots per inch.
 constexpr int SpessoreLinea = 3;
+
+// A rectangle in pixels; right and bottom are just outside it.
+struct RettangoloPixel {
+    int left, top, right, bottom;
+};
+
+// What a control that draws the line from (x1, y1) to (x2, y2) with a pen `spessore` pixels wide
+// covers: the line's bounding box, widened by half the pen on every side.
+constexpr RettangoloPixel CoperturaLinea(int x1, int y1, int x2, int y2, int spessore) {
+    const int mezzo = spessore / 2;
+    return {std::min(x1, x2) - mezzo, std::min(y1, y2) - mezzo, std::max(x1, x2) + mezzo + 1,
+            std::max(y1, y2) + mezzo + 1};
+}
 
 // A window's own design: its client area in twips, the title bar's icon, its name for screen
 // readers, its font, and the pointer shown over its buttons.

@@ -166,8 +166,12 @@ void EliminaFinestreAperte() {
         delete Aperte().back();
 }
 
+DriverFinestra &Finestra::Driver() const {
+    return *stato_->driver;
+}
+
 DriverFinestra &AccessoDriver::Di(const Finestra &finestra) {
-    return *finestra.stato_->driver;
+    return finestra.Driver();
 }
 
 DriverControllo &AccessoDriver::Di(const Controllo &controllo) {

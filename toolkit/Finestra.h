@@ -3,12 +3,15 @@
 #include "Colore.h"
 #include "Controllo.h"
 #include "Disegno.h"
+#include "Messaggio.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class DriverFinestra;
 
 // A top-level window with a fixed client area given in twips, a background colour, an optional
 // menu bar of plain commands, and the load and activation events of a form. Created with new;
@@ -50,6 +53,10 @@ class Finestra {
 
   private:
     friend struct AccessoDriver;
+    friend void Messaggio::MsgBox(Finestra *, std::string_view, Messaggio::Icona,
+                                  Messaggio::Pulsanti, std::string_view, Messaggio::Seguito);
+    // The backend's window, which a message box opens over.
+    DriverFinestra &Driver() const;
     struct Stato;
     std::unique_ptr<Stato> stato_;
 };

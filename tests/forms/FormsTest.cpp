@@ -327,18 +327,18 @@ TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
 
     w.Scegli("MenuInformazioni");
     ASSERT_EQ(registro.boxes.size(), 1u);
-    EXPECT_NE(registro.boxes[0].testo.find(" ----------------------- \r\nhttps://"),
+    EXPECT_NE(registro.boxes[0].testo.find(" ----------------------- \nhttps://"),
               std::string::npos);
     EXPECT_EQ(registro.boxes[0].titolo, "Velmora");
     EXPECT_EQ(registro.boxes[0].icona, Messaggio::Icona::Informazione);
-    EXPECT_EQ(registro.boxes[0].pulsanti, Messaggio::Pulsanti::Ok);
+    EXPECT_EQ(registro.boxes[0].pulsanti, std::vector<std::string>{"OK"});
 
     registro.risposte = {Messaggio::Risposta::No};
     w.Scegli("mnuEsci");
     ASSERT_EQ(registro.boxes.size(), 2u);
     EXPECT_EQ(registro.boxes[1].testo, "Vuoi uscire dal programma?");
     EXPECT_EQ(registro.boxes[1].icona, Messaggio::Icona::Domanda);
-    EXPECT_EQ(registro.boxes[1].pulsanti, Messaggio::Pulsanti::SiNo);
+    EXPECT_EQ(registro.boxes[1].pulsanti, (std::vector<std::string>{"&Sì", "&No"}));
     EXPECT_FALSE(registro.fine);
     EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " 1");
     EXPECT_EQ(w.Controllo("EtichettaErrati").Testo(), " 1");

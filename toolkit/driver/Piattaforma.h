@@ -5,7 +5,23 @@
 #include "Messaggio.h"
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+
+// A message box as the toolkit hands it to a backend: its text with lines broken by "\n", and its
+// buttons left to right with their Italian captions, an & before a caption's access key. Enter
+// answers the first button; closing the box otherwise, the last.
+struct ContenutoBox {
+    struct Pulsante {
+        std::string_view dicitura;
+        Messaggio::Risposta risposta;
+    };
+    std::string testo;
+    std::string_view titolo;
+    Messaggio::Icona icona;
+    std::span<const Pulsante> pulsanti;
+};
 
 // A backend's toolkit: its windows, message boxes and fatal errors. The backend's Applicazione
 // sets it up for its life.
@@ -19,9 +35,7 @@ class Piattaforma {
                                                          EventiFinestra &eventi) = 0;
     // Shows the box and calls `poi` once with its answer, before returning if the toolkit's boxes
     // wait, else when the box is answered.
-    virtual void MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
-                        Messaggio::Pulsanti pulsanti, std::string_view titolo,
-                        Messaggio::Seguito poi) = 0;
+    virtual void MsgBox(DriverFinestra *padre, const ContenutoBox &box, Messaggio::Seguito poi) = 0;
     // Ends the event loop at once; every window goes with it.
     virtual void Fine() = 0;
     // Reports a programming error and ends the program, as the platform's own fatal errors do.

@@ -5,10 +5,9 @@
 #include <QPainter>
 
 Linea::Linea(QLine linea, QWidget *padre) : QWidget(padre), linea_(linea) {
-    // The widget covers the line's bounding box, widened by half the pen on every side.
-    const QRect box = QRect(linea.p1(), linea.p2()).normalized();
-    setGeometry(
-        box.adjusted(-SpessoreLinea / 2, -SpessoreLinea / 2, SpessoreLinea / 2, SpessoreLinea / 2));
+    const RettangoloPixel r =
+        CoperturaLinea(linea.x1(), linea.y1(), linea.x2(), linea.y2(), SpessoreLinea);
+    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

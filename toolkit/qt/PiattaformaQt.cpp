@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
@@ -11,10 +12,16 @@ QString Testo(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
+QMessageBox::StandardButton Standard(Messaggio::Risposta risposta) {
+    using Messaggio::Risposta;
+    return risposta == Risposta::Si   ? QMessageBox::Yes
+           : risposta == Risposta::No ? QMessageBox::No
+                                      : QMessageBox::Ok;
+}
+
 // Shows the box and waits for its answer.
-Messaggio::Risposta Chiedi(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
-                           Messaggio::Pulsanti pulsanti, std::string_view titolo) {
-    using namespace Messaggio;
+Messaggio::Risposta Chiedi(DriverFinestra *padre, const ContenutoBox &contenuto) {
+    using Messaggio::Icona;
     QWidget *sotto = static_cast<FinestraQt *>(padre);
     QMessageBox box(sotto);
     // Hands the activation back to the window below once the box closes: where no window
@@ -24,21 +31,23 @@ Messaggio::Risposta Chiedi(DriverFinestra *padre, std::string_view testo, Messag
             sotto->activateWindow();
     });
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(Testo(titolo));
-    box.setText(Testo(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setWindowTitle(Testo(contenuto.titolo));
+    box.setText(Testo(contenuto.testo));
     box.setTextFormat(Qt::PlainText);
-    box.setIcon(icona == Icona::Domanda        ? QMessageBox::Question
-                : icona == Icona::Informazione ? QMessageBox::Information
-                                               : QMessageBox::NoIcon);
-    if (pulsanti == Pulsanti::SiNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Risposta::Si : Risposta::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
+    box.setIcon(contenuto.icona == Icona::Domanda        ? QMessageBox::Question
+                : contenuto.icona == Icona::Informazione ? QMessageBox::Information
+                                                         : QMessageBox::NoIcon);
+    // Qt's own buttons, so that they sit and behave as the desktop's do, with the toolkit's
+    // captions.
+    for (const ContenutoBox::Pulsante &pulsante : contenuto.pulsanti)
+        box.addButton(Standard(pulsante.risposta))->setText(Testo(pulsante.dicitura));
+    box.setDefaultButton(Standard(contenuto.pulsanti.front().risposta));
+    box.setEscapeButton(box.button(Standard(contenuto.pulsanti.back().risposta)));
     box.exec();
-    return Risposta::Ok;
+    for (const ContenutoBox::Pulsante &pulsante : contenuto.pulsanti)
+        if (box.clickedButton() == box.button(Standard(pulsante.risposta)))
+            return pulsante.risposta;
+    return contenuto.pulsanti.back().risposta;
 }
 
 } // namespace
@@ -48,11 +57,9 @@ std::unique_ptr<DriverFinestra> PiattaformaQt::CreaFinestra(const DisegnoFinestr
     return std::make_unique<FinestraQt>(disegno, eventi);
 }
 
-void PiattaformaQt::MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
-                           Messaggio::Pulsanti pulsanti, std::string_view titolo,
-                           Messaggio::Seguito poi) {
+void PiattaformaQt::MsgBox(DriverFinestra *padre, const ContenutoBox &box, Messaggio::Seguito poi) {
     // The window below is active again before the answer is acted on.
-    poi(Chiedi(padre, testo, icona, pulsanti, titolo));
+    poi(Chiedi(padre, box));
 }
 
 void PiattaformaQt::Fine() {

@@ -8,44 +8,38 @@ using Messaggio::Risposta;
 BoxMessaggio::BoxMessaggio(Messaggio::Seguito poi)
     : dialogo_(Pagina::Crea("dialog", "messaggio")), poi_(std::move(poi)) {}
 
-void BoxMessaggio::Apri(std::string_view testo, Messaggio::Icona icona,
-                        Messaggio::Pulsanti pulsanti, std::string_view titolo,
-                        Messaggio::Seguito poi) {
+void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
     // Owned by the page until answered.
     auto *box = new BoxMessaggio(std::move(poi));
     val &dialogo = box->dialogo_;
-    dialogo.call<void>("setAttribute", std::string("aria-label"), std::string(titolo));
-    if (icona != Messaggio::Icona::Nessuna) {
+    dialogo.call<void>("setAttribute", std::string("aria-label"), std::string(contenuto.titolo));
+    if (contenuto.icona != Messaggio::Icona::Nessuna) {
         val simbolo = Pagina::Crea("span", "icona");
         simbolo.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
-        simbolo.set("textContent", std::string(icona == Messaggio::Icona::Domanda ? "?" : "i"));
+        simbolo.set("textContent",
+                    std::string(contenuto.icona == Messaggio::Icona::Domanda ? "?" : "i"));
         dialogo.call<void>("append", simbolo);
     }
-    // CR LF breaks the line; the text keeps its blanks.
-    std::string righe(testo);
-    for (auto i = righe.find("\r\n"); i != std::string::npos; i = righe.find("\r\n", i))
-        righe.erase(i, 1);
     // The text describes the box, as a desktop reader reads it after the title.
     static int aperti = 0;
     const std::string id = "velmora-messaggio-" + std::to_string(++aperti);
     val paragrafo = Pagina::Crea("p", "testo");
     paragrafo.set("id", id);
-    paragrafo.set("textContent", righe);
+    // "\n" breaks the line; the text keeps its blanks.
+    paragrafo.set("textContent", contenuto.testo);
     dialogo.call<void>("setAttribute", std::string("aria-describedby"), id);
     dialogo.call<void>("append", paragrafo);
 
     val fila = Pagina::Crea("div", "pulsanti");
-    const std::vector<std::pair<const char *, Risposta>> scelte =
-        pulsanti == Messaggio::Pulsanti::SiNo
-            ? std::vector<std::pair<const char *, Risposta>>{{"Sì", Risposta::Si},
-                                                             {"No", Risposta::No}}
-            : std::vector<std::pair<const char *, Risposta>>{{"OK", Risposta::Ok}};
-    for (const auto &[caption, risposta] : scelte) {
+    for (const ContenutoBox::Pulsante &scelta : contenuto.pulsanti) {
         val pulsante = Pagina::Crea("button");
         pulsante.set("type", std::string("button"));
-        pulsante.set("textContent", std::string(caption));
-        Pagina::Lega(pulsante,
-                     *box->pulsanti_.emplace_back(std::make_unique<Pulsante>(*box, risposta)));
+        // The page has no access keys: the & that marks one goes.
+        std::string dicitura(scelta.dicitura);
+        std::erase(dicitura, '&');
+        pulsante.set("textContent", dicitura);
+        Pagina::Lega(pulsante, *box->pulsanti_.emplace_back(
+                                   std::make_unique<Pulsante>(*box, scelta.risposta)));
         Pagina::Ascolta(pulsante, "click", Pagina::Evento::Clic);
         fila.call<void>("append", pulsante);
     }

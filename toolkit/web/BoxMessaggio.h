@@ -2,9 +2,9 @@
 
 #include "Messaggio.h"
 #include "Pagina.h"
+#include "Piattaforma.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 // A message box as a modal <dialog> of the page: its text and Italian buttons, the first with the
@@ -13,8 +13,7 @@
 class BoxMessaggio final : public Pagina::Ricevente {
   public:
     // Shows the box; `poi` hears the answer.
-    static void Apri(std::string_view testo, Messaggio::Icona icona, Messaggio::Pulsanti pulsanti,
-                     std::string_view titolo, Messaggio::Seguito poi);
+    static void Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi);
 
     // Esc, or the dialog cancelled otherwise.
     void Ricevi(Pagina::Evento evento, int codice, int tab) override;

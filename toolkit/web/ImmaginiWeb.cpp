@@ -19,9 +19,7 @@ const std::string &Url(Immagine immagine) {
         val parti = val::array();
         parti.call<void>("push", val(emscripten::typed_memory_view(dati.size(), dati.data())));
         val tipo = val::object();
-        // A JPEG file starts FF D8; the others are icons and pointers.
-        const bool jpeg = dati.size() > 1 && dati[0] == 0xFF && dati[1] == 0xD8;
-        tipo.set("type", std::string(jpeg ? "image/jpeg" : "image/x-icon"));
+        tipo.set("type", std::string(Immagini::Jpeg(dati) ? "image/jpeg" : "image/x-icon"));
         indirizzo = val::global("URL").call<std::string>("createObjectURL",
                                                          val::global("Blob").new_(parti, tipo));
     }

@@ -14,11 +14,9 @@ std::unique_ptr<DriverFinestra> PiattaformaWeb::CreaFinestra(const DisegnoFinest
     return std::make_unique<FinestraWeb>(disegno, eventi);
 }
 
-void PiattaformaWeb::MsgBox(DriverFinestra *, std::string_view testo, Messaggio::Icona icona,
-                            Messaggio::Pulsanti pulsanti, std::string_view titolo,
-                            Messaggio::Seguito poi) {
+void PiattaformaWeb::MsgBox(DriverFinestra *, const ContenutoBox &box, Messaggio::Seguito poi) {
     // Modal to the whole page: the window below needs no naming.
-    BoxMessaggio::Apri(testo, icona, pulsanti, titolo, std::move(poi));
+    BoxMessaggio::Apri(box, std::move(poi));
 }
 
 void PiattaformaWeb::Fine() {

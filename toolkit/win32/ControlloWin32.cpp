@@ -118,11 +118,8 @@ void ControlloWin32::Disponi() {
     if (tipo == Tipo::Linea) {
         inizioLinea = {x, y};
         fineLinea = {x + l, y + a};
-        // The window covers the line's box, widened by half the pen on every side.
-        const int mezzo = risorse.Scala(SpessoreLinea) / 2;
-        rettangolo = {
-            std::min<LONG>(x, fineLinea.x) - mezzo, std::min<LONG>(y, fineLinea.y) - mezzo,
-            std::max<LONG>(x, fineLinea.x) + mezzo + 1, std::max<LONG>(y, fineLinea.y) + mezzo + 1};
+        const RettangoloPixel r = CoperturaLinea(x, y, x + l, y + a, risorse.Scala(SpessoreLinea));
+        rettangolo = {r.left, r.top, r.right, r.bottom};
     } else {
         if (adatta) {
             HDC dc = GetDC(hwnd);

@@ -57,8 +57,7 @@ const Figura &Figura::Di(Immagine immagine) {
     std::optional<Figura> &figura = decodificate.at(static_cast<std::size_t>(immagine));
     if (!figura) {
         const auto dati = Immagini::Dati(immagine);
-        const bool jpeg = dati.size() > 2 && dati[0] == 0xFF && dati[1] == 0xD8;
-        figura = jpeg ? DaJpeg(dati.data(), dati.size()) : DaIcona(dati);
+        figura = Immagini::Jpeg(dati) ? DaJpeg(dati.data(), dati.size()) : DaIcona(dati);
     }
     return *figura;
 }

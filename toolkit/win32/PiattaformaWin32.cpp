@@ -10,40 +10,54 @@
 
 namespace {
 
-// Gives the system's message box Italian buttons as it opens, whatever the system's language:
-// the box stays the system's own (icon, sound, keys, layout), only the captions change.
+int Id(Messaggio::Risposta risposta) {
+    using Messaggio::Risposta;
+    return risposta == Risposta::Si ? IDYES : risposta == Risposta::No ? IDNO : IDOK;
+}
+
+// The box being opened, whose captions Italiano gives its buttons.
+const ContenutoBox *inApertura = nullptr;
+
+// Gives the system's message box the toolkit's captions as it opens, whatever the system's
+// language: the box stays the system's own (icon, sound, keys, layout), only the captions change.
 LRESULT CALLBACK Italiano(int codice, WPARAM w, LPARAM l) {
-    if (codice == HCBT_ACTIVATE) {
+    if (codice == HCBT_ACTIVATE && inApertura) {
         const auto box = reinterpret_cast<HWND>(w);
         wchar_t classe[16] = {};
         GetClassNameW(box, classe, 16);
-        if (std::wstring_view(classe) == L"#32770") {
-            SetDlgItemTextW(box, IDYES, L"&S\u00EC");
-            SetDlgItemTextW(box, IDNO, L"&No");
-            SetDlgItemTextW(box, IDOK, L"OK");
-        }
+        if (std::wstring_view(classe) == L"#32770")
+            for (const ContenutoBox::Pulsante &pulsante :
+                 std::exchange(inApertura, nullptr)->pulsanti)
+                SetDlgItemTextW(box, Id(pulsante.risposta),
+                                Unicode::Utf16(pulsante.dicitura).c_str());
     }
     return CallNextHookEx(nullptr, codice, w, l);
 }
 
 // Shows the system's box and waits for its answer.
-Messaggio::Risposta Chiedi(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
-                           Messaggio::Pulsanti pulsanti, std::string_view titolo) {
+Messaggio::Risposta Chiedi(DriverFinestra *padre, const ContenutoBox &contenuto) {
     using namespace Messaggio;
-    const UINT stile = (icona == Icona::Domanda        ? MB_ICONQUESTION
-                        : icona == Icona::Informazione ? MB_ICONINFORMATION
-                                                       : 0) |
-                       (pulsanti == Pulsanti::SiNo ? MB_YESNO : MB_OK);
+    const bool siNo = contenuto.pulsanti.front().risposta == Risposta::Si;
+    const UINT stile = (contenuto.icona == Icona::Domanda        ? MB_ICONQUESTION
+                        : contenuto.icona == Icona::Informazione ? MB_ICONINFORMATION
+                                                                 : 0) |
+                       (siNo ? MB_YESNO : MB_OK);
+    inApertura = &contenuto;
     HHOOK gancio = SetWindowsHookExW(WH_CBT, Italiano, nullptr, GetCurrentThreadId());
-    const int risposta = MessageBoxW(padre ? static_cast<FinestraWin32 *>(padre)->hwnd : nullptr,
-                                     Unicode::Utf16(testo).c_str(), Unicode::Utf16(titolo).c_str(),
-                                     stile | MB_TASKMODAL);
+    const int risposta =
+        MessageBoxW(padre ? static_cast<FinestraWin32 *>(padre)->hwnd : nullptr,
+                    Unicode::Utf16(contenuto.testo).c_str(),
+                    Unicode::Utf16(contenuto.titolo).c_str(), stile | MB_TASKMODAL);
     UnhookWindowsHookEx(gancio);
+    inApertura = nullptr;
     // A close asked for meanwhile comes once the handler that opened the box has returned.
     for (FinestraWin32 *finestra : FinestraWin32::Aperte())
         if (std::exchange(finestra->chiusuraRinviata, false))
             PostMessageW(finestra->hwnd, WM_CLOSE, 0, 0);
-    return risposta == IDYES ? Risposta::Si : risposta == IDNO ? Risposta::No : Risposta::Ok;
+    for (const ContenutoBox::Pulsante &pulsante : contenuto.pulsanti)
+        if (risposta == Id(pulsante.risposta))
+            return pulsante.risposta;
+    return contenuto.pulsanti.back().risposta;
 }
 
 } // namespace
@@ -53,10 +67,9 @@ std::unique_ptr<DriverFinestra> PiattaformaWin32::CreaFinestra(const DisegnoFine
     return std::make_unique<FinestraWin32>(disegno, eventi);
 }
 
-void PiattaformaWin32::MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
-                              Messaggio::Pulsanti pulsanti, std::string_view titolo,
+void PiattaformaWin32::MsgBox(DriverFinestra *padre, const ContenutoBox &box,
                               Messaggio::Seguito poi) {
-    poi(Chiedi(padre, testo, icona, pulsanti, titolo));
+    poi(Chiedi(padre, box));
 }
 
 void PiattaformaWin32::Fine() {

@@ -7,17 +7,18 @@ std::unique_ptr<DriverFinestra> PiattaformaRegistro::CreaFinestra(const DisegnoF
     return std::make_unique<FinestraRegistro>(disegno, eventi);
 }
 
-void PiattaformaRegistro::MsgBox(DriverFinestra *, std::string_view testo, Messaggio::Icona icona,
-                                 Messaggio::Pulsanti pulsanti, std::string_view titolo,
+void PiattaformaRegistro::MsgBox(DriverFinestra *, const ContenutoBox &box,
                                  Messaggio::Seguito poi) {
-    boxes.push_back({std::string(testo), std::string(titolo), icona, pulsanti});
+    std::vector<std::string> pulsanti;
+    for (const ContenutoBox::Pulsante &pulsante : box.pulsanti)
+        pulsanti.emplace_back(pulsante.dicitura);
+    boxes.push_back({box.testo, std::string(box.titolo), box.icona, std::move(pulsanti)});
     if (rinvia) {
         inAttesa = std::move(poi);
         return;
     }
     if (risposte.empty())
-        return poi(pulsanti == Messaggio::Pulsanti::SiNo ? Messaggio::Risposta::Si
-                                                         : Messaggio::Risposta::Ok);
+        return poi(box.pulsanti.front().risposta);
     const Messaggio::Risposta risposta = risposte.front();
     risposte.pop_front();
     poi(risposta);

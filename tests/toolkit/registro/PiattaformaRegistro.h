@@ -18,17 +18,15 @@ class PiattaformaRegistro final : public Piattaforma {
     struct Box {
         std::string testo, titolo;
         Messaggio::Icona icona;
-        Messaggio::Pulsanti pulsanti;
+        std::vector<std::string> pulsanti; // their captions, left to right
     };
 
     std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                  EventiFinestra &eventi) override;
     // Records the box and answers with the next scripted answer; with none left, the first
-    // button (OK or Yes). With `rinvia`, keeps the answer back for Rispondi, as a web page's box
+    // button. With `rinvia`, keeps the answer back for Rispondi, as a web page's box
     // answers after the handler that opened it has returned.
-    void MsgBox(DriverFinestra *padre, std::string_view testo, Messaggio::Icona icona,
-                Messaggio::Pulsanti pulsanti, std::string_view titolo,
-                Messaggio::Seguito poi) override;
+    void MsgBox(DriverFinestra *padre, const ContenutoBox &box, Messaggio::Seguito poi) override;
     void Fine() override { fine = true; }
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;
 
