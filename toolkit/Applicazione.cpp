@@ -1,7 +1,29 @@
 #include "Applicazione.h"
 
+#include "DriverFinestra.h"
 #include "Gestore.h"
 #include "Piattaforma.h"
+
+Applicazione::Applicazione() : piattaforma_(Piattaforma::Crea()) {
+    Piattaforma::Imposta(piattaforma_.get());
+}
+
+Applicazione::~Applicazione() {
+    // The windows still open go before the toolkit under them.
+    EliminaFinestreAperte();
+    Piattaforma::Imposta(nullptr);
+}
+
+int Applicazione::Esegui() {
+    const int esito = piattaforma_->Esegui();
+    // After Fine, or with no window left: those still there go now.
+    EliminaFinestreAperte();
+    return esito;
+}
+
+std::filesystem::path Applicazione::Cartella() {
+    return Piattaforma::Attiva().Cartella();
+}
 
 void Applicazione::Fine() {
     // No handler runs from here on, whatever the event loop still delivers.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+
+class Piattaforma;
 
 // The program's toolkit: made once at the start of main, before any window.
 class Applicazione {
@@ -18,4 +21,7 @@ class Applicazione {
     static std::filesystem::path Cartella();
     // Ends the program at once: every window goes and no further handler runs.
     static void Fine();
+
+  private:
+    std::unique_ptr<Piattaforma> piattaforma_;
 };

@@ -33,6 +33,11 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
 
     void Comando(std::size_t numero) override { Gestore::Chiama(comandi.at(numero)); }
     void Chiusa() override { delete &finestra; }
+    void Tab(const DriverControllo *da, bool indietro) override {
+        const auto voce = std::find_if(ordine.begin(), ordine.end(),
+                                       [da](const Controllo::Voce *v) { return v->driver == da; });
+        Sposta(voce == ordine.end() ? nullptr : *voce, indietro);
+    }
 
     void Lasciato(Controllo::Voce &voce) override {
         if (!lasciato && Gestore::inCorso > 0)
@@ -41,23 +46,44 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
         if (Gestore::inCorso == 0)
             Avanti();
     }
-    void Dato() override { lasciato = nullptr; }
+    void Dato() override {
+        lasciato = nullptr;
+        fuocoDato = true;
+    }
     // The focus goes on from the control the running handler disabled or hid while it had it,
     // unless the handler gave it to another or made that one able to keep it again.
     void Avanti() {
         Controllo::Voce *da = std::exchange(lasciato, nullptr);
         if (da && !(da->abilitato && da->visibile && da->driver->HaFuoco()))
-            driver->FuocoAvanti(*da->driver);
+            Sposta(da, false);
+    }
+    // Gives the focus to the control after `da` along the tab order (before it, `indietro`) that
+    // can take it, round the ends; from none, to the first (or last) that can.
+    void Sposta(const Controllo::Voce *da, bool indietro) {
+        const std::size_t n = ordine.size();
+        const auto posto =
+            static_cast<std::size_t>(std::find(ordine.begin(), ordine.end(), da) - ordine.begin());
+        const std::size_t partenza = posto < n ? posto : indietro ? 0 : n - 1;
+        for (std::size_t passi = 1; passi <= n; ++passi) {
+            Controllo::Voce *voce = ordine[(partenza + (indietro ? n - passi : passi)) % n];
+            if (voce->PrendeFuoco()) {
+                voce->driver->DaiFuocoDaTastiera();
+                return;
+            }
+        }
     }
 
     Finestra &finestra;
     std::map<std::string, std::unique_ptr<Controllo::Voce>, std::less<>> controlli;
     std::vector<std::function<void()>> comandi;
+    std::vector<Controllo::Voce *> ordine; // the tab order
     std::function<void()> alCaricamento;
     std::function<void()> allAttivazione;
     Controllo::Voce *lasciato = nullptr;
     bool caricata = false;
     bool attivata = false;
+    // The program gave one of the controls the focus.
+    bool fuocoDato = false;
     // Last, so it goes first: its controls report to the records above.
     std::unique_ptr<DriverFinestra> driver;
 };
@@ -99,16 +125,15 @@ void Finestra::Costruisci(const std::vector<VoceDisegno> &disegno,
     for (const VoceDisegno &voce : disegno) {
         auto record =
             std::make_unique<Controllo::Voce>(voce.tipo, static_cast<std::int16_t>(voce.indice));
-        DriverControllo *contenitore =
-            voce.contenitore ? s.controlli.find(voce.contenitore)->second->driver : nullptr;
-        record->driver = &s.driver->CreaControllo(voce, contenitore, *record);
+        record->contenitore =
+            voce.contenitore ? s.controlli.find(voce.contenitore)->second.get() : nullptr;
+        record->driver = &s.driver->CreaControllo(
+            voce, record->contenitore ? record->contenitore->driver : nullptr, *record);
         record->finestra = &s;
         s.controlli.emplace(NomeControllo(voce.nome, voce.indice), std::move(record));
     }
-    std::vector<DriverControllo *> ordine;
     for (const std::string &nome : ordineTab)
-        ordine.push_back(s.controlli.find(nome)->second->driver);
-    s.driver->OrdineTab(ordine);
+        s.ordine.push_back(s.controlli.find(nome)->second.get());
 }
 
 Controllo Finestra::Trova(const char *nome, int indice) const {
@@ -140,7 +165,10 @@ void Finestra::Mostra() {
     // program, and never at all where no window manager hands out the focus.
     if (!s.attivata) {
         s.attivata = true;
-        s.driver->PrimaAttivazione();
+        // As in a dialog, the first control that can take the focus has it, unless the load
+        // handler gave it to one.
+        if (!s.fuocoDato)
+            s.Sposta(nullptr, false);
         Gestore::Chiama(s.allAttivazione);
     }
 }

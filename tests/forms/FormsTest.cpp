@@ -89,9 +89,22 @@ TEST_F(FormsTest, TheGameWindowsDesignAndFirstActivation) {
     EXPECT_EQ(comandi,
               (std::vector<std::string>{"MenuAzzera|Azzera conteggio         ",
                                         "MenuInformazioni|Informazioni         ", "mnuEsci|Esci"}));
-    ASSERT_EQ(w.NomiTab().size(), 50u);
-    EXPECT_EQ(w.NomiTab()[4], "Command2");
-    EXPECT_EQ(w.NomiTab().back(), "Text4(9)");
+    // In the design state every control is enabled and shown: Tab shows the order.
+    for (const auto &[da, dopo] : std::vector<std::pair<std::string, std::string>>{
+             {"Text1(9)", "Text2(0)"},
+             {"Text2(9)", "BtDentro"},
+             {"Text3(4)", "Text4(4)"},
+             {"Text4(4)", "Text3(5)"},
+             {"Command2", "Picture1"},
+             {"Picture1", "BtFuori"},
+             {"BtFuori", "Text1(0)"},
+             {"Text4(9)", "Command2"},
+         }) {
+        w.DaiFuoco(&w.Controllo(da));
+        w.Tab(false);
+        ASSERT_NE(w.Fuoco(), nullptr);
+        EXPECT_EQ(NomeControllo(w.Fuoco()->voce.nome, w.Fuoco()->voce.indice), dopo) << da;
+    }
 
     estrazioni.coda = {(4 - 1.5f) / 8.0f, (3 - 0.5f) / 18.0f};
     gioco->Mostra();
@@ -280,22 +293,22 @@ TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
                   trova(f, 0).Abilita(true);
               },
               {}},
-             {"everything else disabled: to none",
+             {"everything else disabled: nowhere to go",
               [&](Finestra &f) {
                   trova(f, 0).Abilita(false);
                   trova(f, 1).Abilita(false);
                   trova(f, 2).Abilita(false);
                   f.Trova("BtFuori").Abilita(false);
               },
-              {""}},
+              {}},
          }) {
         SCOPED_TRACE(caso.cosa);
         auto *finestra = new Prova;
         finestra->Costruisci({box(0), pulsante, etichetta, box(1), box(2)},
                              {"Text1(0)", "BtFuori", "Label1", "Text1(1)", "Text1(2)"});
         FinestraRegistro &w = Registro(*finestra);
-        finestra->Mostra();
-        trova(*finestra, 0).DaiFuoco();
+        finestra->Mostra(); // the focus goes to Text1(0), the first control that takes it
+        ASSERT_EQ(w.Fuochi(), std::vector<std::string>{"Text1(0)"});
         bool tenuto = true;
         trova(*finestra, 0).AlTastoSu([&](std::int16_t, Tasto) {
             caso.gestore(*finestra);
@@ -311,10 +324,92 @@ TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
     auto *finestra = new Prova;
     finestra->Costruisci({box(0), pulsante}, {"Text1(0)", "BtFuori"});
     finestra->Mostra();
-    finestra->Trova("Text1", 0).DaiFuoco();
     finestra->Trova("Text1", 0).Abilita(false);
     EXPECT_EQ(Registro(*finestra).Fuochi(), (std::vector<std::string>{"Text1(0)", "BtFuori"}));
     delete finestra;
+}
+
+// Tab and Shift+Tab walk the tab order round its ends, stopping only at a box, button or picture
+// box that is enabled and shown, in a shown picture box.
+TEST_F(FormsTest, TabWalksTheOrderPastWhatCannotTakeTheFocus) {
+    // clang-format off
+    const auto voce = [](Tipo tipo, const char *nome, int i, const char *dentro) { return VoceDisegno{tipo, nome, i, 0, 600 * (i + 1), 600, 500, "", CarattereFinestra, {}, dentro, nullptr}; };
+    const std::vector<VoceDisegno> disegno{
+        voce(Tipo::Casella, "Text1", 0, nullptr), voce(Tipo::Etichetta, "Label1", -1, nullptr),
+        voce(Tipo::Pulsante, "BtFuori", -1, nullptr), voce(Tipo::Riquadro, "Picture1", -1, nullptr),
+        voce(Tipo::Casella, "Text1", 1, "Picture1"), voce(Tipo::Casella, "Text1", 2, nullptr)};
+    // clang-format on
+    const std::vector<std::string> ordine{"Text1(0)", "Label1",   "BtFuori",
+                                          "Picture1", "Text1(1)", "Text1(2)"};
+    struct Caso {
+        const char *cosa;
+        std::function<void(Finestra &)> prepara;
+        const char *da; // nullptr: the focus on none of the controls
+        bool indietro;
+        const char *atteso;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"on, past a label", {}, "Text1(0)", false, "BtFuori"},
+             {"into a picture box, then into what it holds", {}, "Picture1", false, "Text1(1)"},
+             {"back round the start", {}, "Text1(0)", true, "Text1(2)"},
+             {"on round the end", {}, "Text1(2)", false, "Text1(0)"},
+             {"past a disabled button", [](Finestra &f) { f.Trova("BtFuori").Abilita(false); },
+              "Text1(0)", false, "Picture1"},
+             {"past a hidden picture box and the box it holds",
+              [](Finestra &f) { f.Trova("Picture1").Mostra(false); }, "BtFuori", false, "Text1(2)"},
+             {"back past a hidden box", [](Finestra &f) { f.Trova("Text1", 1).Mostra(false); },
+              "Text1(2)", true, "Picture1"},
+             {"from a disabled box that kept the focus",
+              [](Finestra &f) { f.Trova("Text1", 0).Abilita(false); }, "Text1(0)", false,
+              "BtFuori"},
+             {"from none: the first", {}, nullptr, false, "Text1(0)"},
+             {"from none, back: the last", {}, nullptr, true, "Text1(2)"},
+         }) {
+        SCOPED_TRACE(caso.cosa);
+        auto *finestra = new Prova;
+        finestra->Costruisci(disegno, ordine);
+        finestra->Mostra();
+        FinestraRegistro &w = Registro(*finestra);
+        if (caso.prepara)
+            caso.prepara(*finestra);
+        w.DaiFuoco(caso.da ? &w.Controllo(caso.da) : nullptr);
+        w.Tab(caso.indietro);
+        ASSERT_NE(w.Fuoco(), nullptr);
+        EXPECT_EQ(NomeControllo(w.Fuoco()->voce.nome, w.Fuoco()->voce.indice), caso.atteso);
+        delete finestra;
+    }
+}
+
+// The first activation gives the focus to the first control that can take it, as a dialog does,
+// unless the load handler gave it already; a window shown again keeps its focus.
+TEST_F(FormsTest, TheFirstActivationGivesTheFirstControlTheFocus) {
+    // clang-format off
+    const auto box = [](int i) { return VoceDisegno{Tipo::Casella, "Text1", i, 0, 600 * i, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr}; };
+    // clang-format on
+    struct Caso {
+        const char *cosa;
+        std::function<void(Finestra &)> caricamento;
+        std::vector<std::string> fuochi;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"the first", {}, {"Text1(0)"}},
+             {"the first that can take it",
+              [](Finestra &f) { f.Trova("Text1", 0).Abilita(false); },
+              {"Text1(1)"}},
+             {"the one the load handler chose",
+              [](Finestra &f) { f.Trova("Text1", 2).DaiFuoco(); },
+              {"Text1(2)"}},
+         }) {
+        SCOPED_TRACE(caso.cosa);
+        auto *finestra = new Prova;
+        finestra->Costruisci({box(0), box(1), box(2)}, {"Text1(0)", "Text1(1)", "Text1(2)"});
+        if (caso.caricamento)
+            finestra->AlCaricamento([&] { caso.caricamento(*finestra); });
+        finestra->Mostra();
+        finestra->Mostra();
+        EXPECT_EQ(Registro(*finestra).Fuochi(), caso.fuochi);
+        delete finestra;
+    }
 }
 
 TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
@@ -403,7 +498,7 @@ TEST_F(FormsTest, TheStartWindowOpensTheGameAndGoes) {
     // The start window goes once the handler has returned, not before.
     ASSERT_EQ(AccessoDriver::Aperte().size(), 2u);
     EXPECT_TRUE(w.Chiusa());
-    applicazione.Esegui();
+    PiattaformaRegistro::Consegna();
     ASSERT_EQ(AccessoDriver::Aperte().size(), 1u);
     auto *gioco = dynamic_cast<FormDentroFuori1 *>(AccessoDriver::Aperte().front());
     ASSERT_NE(gioco, nullptr);

@@ -9,6 +9,7 @@
 #include "FinestraRegistro.h"
 #include "FormAvvio.h"
 #include "ModuloColoriSuoni.h"
+#include "PiattaformaRegistro.h"
 #include "ServizioSuonoFinto.h"
 
 #include <iostream>
@@ -88,7 +89,7 @@ int main() {
     avvio->Mostra();
     std::string finestre = Finestra_(Registro(*avvio), "FormAvvio");
     Registro(*avvio).Controllo("BottoneAvvio").Clicca();
-    applicazione.Esegui();
+    PiattaformaRegistro::Consegna();
     if (AccessoDriver::Aperte().size() != 1) {
         std::cerr << "the start window's button left " << AccessoDriver::Aperte().size()
                   << " windows open, not the game alone\n";

@@ -12,6 +12,10 @@
 struct EventiFinestra {
     // The menu command added `numero`-th, from 0, was chosen.
     virtual void Comando(std::size_t numero) = 0;
+    // Tab, or Shift+Tab (`indietro`), was pressed while `da` had the focus (nullptr: none of the
+    // window's controls), after `da` reported its key-down: the toolkit moves the focus along
+    // the tab order.
+    virtual void Tab(const DriverControllo *da, bool indietro) = 0;
     // The window is gone, closed by the program or by the window system; called from the event
     // loop, never inside a handler. The toolkit deletes the window's driver here.
     virtual void Chiusa() = 0;
@@ -28,8 +32,6 @@ class DriverFinestra {
     // or in the client area when that is nullptr; it lies above those created before.
     virtual DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
                                            EventiControllo &eventi) = 0;
-    // Chains the keyboard focus through `ordine`, skipping controls that take no focus.
-    virtual void OrdineTab(const std::vector<DriverControllo *> &ordine) = 0;
     virtual void ImpostaColore(Colore colore) = 0;
     // Adds the `numero`-th command, from 0, to the menu bar.
     virtual void AggiungiComando(const char *nome, const char *caption, std::size_t numero) = 0;
@@ -37,11 +39,6 @@ class DriverFinestra {
     virtual void Caricata() = 0;
     // Shows the window and makes it the active one.
     virtual void Mostra() = 0;
-    // The window is shown for the first time: the focus goes where a dialog would put it.
-    virtual void PrimaAttivazione() = 0;
-    // Gives the focus to the control after `da` along the tab order that can take it, as Tab
-    // would; `da`, disabled or hidden, may still hold it or have lost it to none.
-    virtual void FuocoAvanti(DriverControllo &da) = 0;
     // Closes the window once the running handler has returned; Chiusa follows.
     virtual void Chiudi() = 0;
     // Hands `testo` to the screen readers as a polite announcement, the same text twice in a row

@@ -4,6 +4,7 @@
 #include "DriverFinestra.h"
 #include "Messaggio.h"
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,13 +24,22 @@ struct ContenutoBox {
     std::span<const Pulsante> pulsanti;
 };
 
-// A backend's toolkit: its windows, message boxes and fatal errors. The backend's Applicazione
-// sets it up for its life.
+// A backend's toolkit: its event loop, windows, message boxes and fatal errors. The Applicazione
+// makes it and keeps it for its life.
 class Piattaforma {
   public:
+    // Starts the backend's toolkit: each backend defines this once.
+    static std::unique_ptr<Piattaforma> Crea();
     // The one in use; set while an Applicazione lives.
     static Piattaforma &Attiva();
     static void Imposta(Piattaforma *piattaforma);
+    virtual ~Piattaforma() = default;
+
+    // Runs the event loop until the last window closes or Fine; returns the exit status. A
+    // backend that cannot wait hands the program back to its host and never returns.
+    virtual int Esegui() = 0;
+    // The folder holding the program file, in the file system's own form.
+    virtual std::filesystem::path Cartella() = 0;
 
     virtual std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                          EventiFinestra &eventi) = 0;
@@ -40,7 +50,4 @@ class Piattaforma {
     virtual void Fine() = 0;
     // Reports a programming error and ends the program, as the platform's own fatal errors do.
     [[noreturn]] virtual void ErroreFatale(std::string_view cosa) = 0;
-
-  protected:
-    ~Piattaforma() = default;
 };

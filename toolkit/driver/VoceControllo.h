@@ -20,7 +20,7 @@ struct FuocoFinestra {
 };
 
 // A window's record of one of its controls: its kind, its element index, the backend's control,
-// its window, whether it is enabled and shown, and the handlers its events run.
+// its window and container, whether it is enabled and shown, and the handlers its events run.
 struct Controllo::Voce final : EventiControllo {
     Voce(Tipo tipoVoce, std::int16_t indiceVoce) : tipo(tipoVoce), indice(indiceVoce) {}
 
@@ -32,9 +32,18 @@ struct Controllo::Voce final : EventiControllo {
     const std::int16_t indice;
     DriverControllo *driver = nullptr;
     FuocoFinestra *finestra = nullptr;
+    // The picture box it lies in, or nullptr for the window's client area.
+    const Voce *contenitore = nullptr;
     bool abilitato = true;
     bool visibile = true;
     std::function<void()> clic;
     std::function<void(std::int16_t, Tasto)> tastoGiu;
     std::function<void(std::int16_t, Tasto)> tastoSu;
+
+    // Tab may stop here: a box, button or picture box, enabled, shown, in a shown container.
+    bool PrendeFuoco() const {
+        const bool fermata =
+            tipo == Tipo::Casella || tipo == Tipo::Pulsante || tipo == Tipo::Riquadro;
+        return fermata && abilitato && visibile && (!contenitore || contenitore->visibile);
+    }
 };

@@ -45,6 +45,17 @@ void ControlloQt::DaiFuoco() {
     widget->setFocus();
 }
 
+void ControlloQt::DaiFuocoDaTastiera() {
+    // Within a Tab key's event Qt then shows the focus; a box reached so selects its text. Tab
+    // back to the one control that has the focus changes nothing Qt sees: the focus shows all
+    // the same.
+    if (widget->hasFocus()) {
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        widget->update();
+    }
+    widget->setFocus(Qt::TabFocusReason);
+}
+
 bool ControlloQt::HaFuoco() const {
     return widget->window()->focusWidget() == widget;
 }

@@ -14,12 +14,13 @@ struct ControlloQt final : DriverControllo {
     void Abilita(bool abilitato) override;
     void Mostra(bool visibile) override;
     void DaiFuoco() override;
+    void DaiFuocoDaTastiera() override;
     bool HaFuoco() const override;
     void AdattaAlTesto() override;
     void ImpostaColore(Colore colore) override;
 
     // Set while a control is disabled or hidden: Qt would move the focus on at once, through
-    // its window's focusNextPrevChild, and the toolkit moves it later.
+    // its window's focusNextPrevChild, and the toolkit moves it once the handler has returned.
     static inline bool fuocoFermo = false;
 
     QWidget *const widget;

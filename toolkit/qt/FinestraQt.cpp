@@ -47,16 +47,6 @@ DriverControllo &FinestraQt::CreaControllo(const VoceDisegno &voce, DriverContro
     return *controlli_.emplace_back(std::make_unique<ControlloQt>(widget, voce.tipo, valore));
 }
 
-void FinestraQt::OrdineTab(const std::vector<DriverControllo *> &ordine) {
-    QWidget *precedente = nullptr;
-    for (DriverControllo *controllo : ordine) {
-        QWidget *widget = static_cast<ControlloQt *>(controllo)->widget;
-        if (precedente)
-            QWidget::setTabOrder(precedente, widget);
-        precedente = widget;
-    }
-}
-
 void FinestraQt::ImpostaColore(Colore colore) {
     QPalette tavolozza = area->palette();
     tavolozza.setColor(QPalette::Window, QColor(colore.rosso, colore.verde, colore.blu));
@@ -82,13 +72,16 @@ void FinestraQt::Mostra() {
     activateWindow();
 }
 
-void FinestraQt::FuocoAvanti(DriverControllo &) {
-    // Qt walks its tab chain from the window's focus widget, which the control left still is.
-    QMainWindow::focusNextPrevChild(true);
-}
-
 bool FinestraQt::focusNextPrevChild(bool avanti) {
-    return ControlloQt::fuocoFermo || QMainWindow::focusNextPrevChild(avanti);
+    // Tab and Backtab from any control, and the window's activation with none focused, come
+    // here; so does a disabled or hidden control's focus, which the toolkit moves later.
+    if (!ControlloQt::fuocoFermo) {
+        QWidget *fuoco = focusWidget();
+        const auto da = std::find_if(controlli_.begin(), controlli_.end(),
+                                     [fuoco](const auto &c) { return c->widget == fuoco; });
+        eventi_.Tab(da == controlli_.end() ? nullptr : da->get(), !avanti);
+    }
+    return true;
 }
 
 void FinestraQt::Chiudi() {

@@ -18,13 +18,10 @@ class FinestraQt final : public QMainWindow, public DriverFinestra {
 
     DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
                                    EventiControllo &eventi) override;
-    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
     void ImpostaColore(Colore colore) override;
     void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
     void Caricata() override;
     void Mostra() override;
-    void PrimaAttivazione() override {}
-    void FuocoAvanti(DriverControllo &da) override;
     void Chiudi() override;
     void Annuncia(std::string_view testo) override;
 

@@ -1,11 +1,17 @@
 #include "PiattaformaQt.h"
 
 #include "FinestraQt.h"
+#include "Lingua.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace {
 QString Testo(std::string_view testo) {
@@ -51,6 +57,35 @@ Messaggio::Risposta Chiedi(DriverFinestra *padre, const ContenutoBox &contenuto)
 }
 
 } // namespace
+
+std::unique_ptr<Piattaforma> Piattaforma::Crea() {
+    // Qt would take options such as -reverse or -stylesheet from a command line; it gets only
+    // the program's name, which also names its windows to the window system.
+    static int argc = 1;
+    static char nome[] = "velmora";
+    static char *argv[] = {nome, nullptr};
+    // The first text shown waits for fontconfig to read its set-up, several milliseconds, while
+    // starting Qt mostly waits on the display server: read the set-up on a second core meanwhile.
+    // Joined before any text is laid out, so Qt never reads it a second time alongside.
+    std::thread fontconfig([] { FcInit(); });
+    auto qt = std::make_unique<QApplication>(argc, argv);
+    fontconfig.join();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ParlaItaliano();
+    return std::make_unique<PiattaformaQt>(std::move(qt));
+}
+
+PiattaformaQt::PiattaformaQt(std::unique_ptr<QApplication> qt) : qt_(std::move(qt)) {}
+
+PiattaformaQt::~PiattaformaQt() = default;
+
+int PiattaformaQt::Esegui() {
+    return QApplication::exec();
+}
+
+std::filesystem::path PiattaformaQt::Cartella() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
 
 std::unique_ptr<DriverFinestra> PiattaformaQt::CreaFinestra(const DisegnoFinestra &disegno,
                                                             EventiFinestra &eventi) {

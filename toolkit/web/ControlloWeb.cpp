@@ -145,12 +145,6 @@ void ControlloWeb::ImpostaColore(Colore colore) {
     elemento["style"].set("backgroundColor", Pagina::Css(colore));
 }
 
-bool ControlloWeb::PrendeFuoco() const {
-    const bool tipo = tipo_ == Tipo::Casella || tipo_ == Tipo::Pulsante || tipo_ == Tipo::Riquadro;
-    return tipo && !elemento["hidden"].as<bool>() &&
-           !elemento.call<bool>("hasAttribute", std::string("disabled"));
-}
-
 bool ControlloWeb::HaFuoco() const {
     return elemento.strictlyEquals(val::global("document")["activeElement"]);
 }

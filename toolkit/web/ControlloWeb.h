@@ -8,10 +8,9 @@
 
 class ControlloWeb;
 
-// What a control asks of its window: moving the focus along the tab order.
+// What a control asks of its window: the toolkit to move the focus along the tab order.
 struct OrdineFuoco {
-    // Moves the focus from `da` to the next control along the order that takes it (`verso` 1),
-    // or the one before (-1), round the ends.
+    // Tab (`verso` 1) or Shift+Tab (-1) was pressed in `da`.
     virtual void Sposta(const ControlloWeb &da, int verso) = 0;
 
   protected:
@@ -36,8 +35,6 @@ class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
     void ImpostaColore(Colore colore) override;
     void Ricevi(Pagina::Evento evento, int codice, int tab) override;
 
-    // The control can take the focus now: a box, button or picture box, shown and enabled.
-    bool PrendeFuoco() const;
     bool HaFuoco() const override;
 
     // The control's element; a picture box holds its controls in it.

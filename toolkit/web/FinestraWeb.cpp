@@ -34,12 +34,6 @@ DriverControllo &FinestraWeb::CreaControllo(const VoceDisegno &voce, DriverContr
         std::make_unique<ControlloWeb>(voce, dentro, puntatore_, eventi, *this));
 }
 
-void FinestraWeb::OrdineTab(const std::vector<DriverControllo *> &ordine) {
-    ordine_.clear();
-    for (DriverControllo *controllo : ordine)
-        ordine_.push_back(static_cast<ControlloWeb *>(controllo));
-}
-
 void FinestraWeb::ImpostaColore(Colore colore) {
     area_["style"].set("backgroundColor", Pagina::Css(colore));
 }
@@ -72,11 +66,6 @@ void FinestraWeb::Mostra() {
         icona.set("href", ImmaginiWeb::Url(disegno_.icona));
 }
 
-void FinestraWeb::PrimaAttivazione() {
-    // As a dialog does: the first control along the order that takes the focus.
-    DaiFuocoDa(0, 1);
-}
-
 void FinestraWeb::Chiudi() {
     if (chiusa_)
         return;
@@ -86,30 +75,12 @@ void FinestraWeb::Chiudi() {
 }
 
 void FinestraWeb::Ricevi(Pagina::Evento, int, int tab) {
-    // A Tab from a control that is no box: from the one with the focus, or from the start.
-    const auto da = std::find_if(ordine_.begin(), ordine_.end(),
-                                 [](const ControlloWeb *c) { return c->HaFuoco(); });
-    if (da != ordine_.end())
-        Sposta(**da, tab);
-    else
-        DaiFuocoDa(tab > 0 ? 0 : ordine_.size() - 1, tab);
-}
-
-std::size_t FinestraWeb::Passo(std::size_t posizione, int verso) const {
-    return (posizione + ordine_.size() + static_cast<std::size_t>(verso)) % ordine_.size();
+    // A Tab from a control that is no box, or from none.
+    const auto da = std::find_if(controlli_.begin(), controlli_.end(),
+                                 [](const auto &c) { return c->HaFuoco(); });
+    eventi_.Tab(da == controlli_.end() ? nullptr : da->get(), tab < 0);
 }
 
 void FinestraWeb::Sposta(const ControlloWeb &da, int verso) {
-    const auto posizione =
-        static_cast<std::size_t>(std::find(ordine_.begin(), ordine_.end(), &da) - ordine_.begin());
-    if (posizione < ordine_.size())
-        DaiFuocoDa(Passo(posizione, verso), verso);
-}
-
-void FinestraWeb::DaiFuocoDa(std::size_t da, int verso) {
-    for (std::size_t passi = 0, i = da; passi < ordine_.size(); ++passi, i = Passo(i, verso))
-        if (ordine_[i]->PrendeFuoco()) {
-            ordine_[i]->DaiFuoco();
-            return;
-        }
+    eventi_.Tab(&da, verso < 0);
 }

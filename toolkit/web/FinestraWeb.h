@@ -8,7 +8,7 @@
 
 // A form's window as a <section> of the page: its menu bar, then its client area holding the
 // controls. It is in the page, unseen, from its creation, so labels can be measured; shown, it
-// takes the keyboard's Tab along its own order. Closed, it leaves the page at once and reports
+// hands the keyboard's Tab to the toolkit. Closed, it leaves the page at once and reports
 // so from a later task of the page's event loop.
 class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, public OrdineFuoco {
   public:
@@ -17,15 +17,12 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, publi
 
     DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
                                    EventiControllo &eventi) override;
-    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
     void ImpostaColore(Colore colore) override;
     void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
     void Caricata() override {}
     void Mostra() override;
-    void PrimaAttivazione() override;
     void Chiudi() override;
     void Annuncia(std::string_view testo) override { Pagina::Annuncia(testo); }
-    void FuocoAvanti(DriverControllo &da) override { Sposta(static_cast<ControlloWeb &>(da), 1); }
     void Ricevi(Pagina::Evento evento, int codice, int tab) override;
     void Sposta(const ControlloWeb &da, int verso) override;
 
@@ -38,11 +35,6 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, publi
         const std::size_t numero;
     };
 
-    // The focus along `ordine_` from position `da`, `verso` 1 or -1, to the first that takes it.
-    void DaiFuocoDa(std::size_t da, int verso);
-    // The position next to `posizione` along `ordine_`, `verso` 1 or -1, round the ends.
-    std::size_t Passo(std::size_t posizione, int verso) const;
-
     EventiFinestra &eventi_;
     const DisegnoFinestra disegno_;
     const std::string puntatore_;
@@ -51,6 +43,5 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, publi
     emscripten::val area_;
     std::vector<std::unique_ptr<ControlloWeb>> controlli_;
     std::vector<std::unique_ptr<Comando>> comandi_;
-    std::vector<ControlloWeb *> ordine_;
     bool chiusa_ = false;
 };

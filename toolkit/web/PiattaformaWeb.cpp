@@ -4,10 +4,20 @@
 #include "FinestraWeb.h"
 #include "Pagina.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstdlib>
 #include <string>
 
 using emscripten::val;
+
+std::unique_ptr<Piattaforma> Piattaforma::Crea() {
+    return std::make_unique<PiattaformaWeb>();
+}
+
+int PiattaformaWeb::Esegui() {
+    emscripten_exit_with_live_runtime();
+}
 
 std::unique_ptr<DriverFinestra> PiattaformaWeb::CreaFinestra(const DisegnoFinestra &disegno,
                                                              EventiFinestra &eventi) {

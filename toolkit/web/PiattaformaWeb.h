@@ -6,6 +6,11 @@
 // dialogs, a programming error on the console and the program aborted.
 class PiattaformaWeb final : public Piattaforma {
   public:
+    // Hands the page back to the browser without unwinding main, whose locals the windows use:
+    // the runtime stays for the page's events, and the windows with it.
+    [[noreturn]] int Esegui() override;
+    // The cues are fetched relative to the page.
+    std::filesystem::path Cartella() override { return "."; }
     std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                  EventiFinestra &eventi) override;
     void MsgBox(DriverFinestra *padre, const ContenutoBox &box, Messaggio::Seguito poi) override;

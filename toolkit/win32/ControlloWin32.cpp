@@ -102,10 +102,6 @@ bool ControlloWin32::Leggero() const {
     return tipo == Tipo::Etichetta || tipo == Tipo::Immagine || tipo == Tipo::Linea;
 }
 
-bool ControlloWin32::PrendeFuoco() const {
-    return tipo == Tipo::Casella || tipo == Tipo::Pulsante || tipo == Tipo::Riquadro;
-}
-
 HWND ControlloWin32::Contenitore() const {
     return contenitore ? contenitore->hwnd : finestra.Hwnd();
 }
@@ -357,6 +353,15 @@ void ControlloWin32::Mostra(bool visibile) {
 
 void ControlloWin32::DaiFuoco() {
     SetFocus(hwnd);
+}
+
+void ControlloWin32::DaiFuocoDaTastiera() {
+    // As the dialog manager does: once the keyboard moves the focus, it shows, and a box reached
+    // by Tab has its text selected.
+    SendMessageW(finestra.Hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(hwnd);
+    if (tipo == Tipo::Casella)
+        SendMessageW(hwnd, EM_SETSEL, 0, -1);
 }
 
 void ControlloWin32::AdattaAlTesto() {

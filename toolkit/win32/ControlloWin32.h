@@ -36,6 +36,7 @@ struct ControlloWin32 final : DriverControllo {
     void Abilita(bool abilitato) override;
     void Mostra(bool visibile) override;
     void DaiFuoco() override;
+    void DaiFuocoDaTastiera() override;
     bool HaFuoco() const override { return GetFocus() == hwnd; }
     void AdattaAlTesto() override;
     void ImpostaColore(Colore colore) override;
@@ -43,7 +44,6 @@ struct ControlloWin32 final : DriverControllo {
     // Drawn by its container rather than by a window of its own.
     bool Leggero() const;
     // Can take the keyboard focus: boxes, buttons and the picture box.
-    bool PrendeFuoco() const;
     // The window the control lies in.
     HWND Contenitore() const;
     // Places the control at the window's DPI and gives it its font.

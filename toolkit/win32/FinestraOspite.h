@@ -12,9 +12,6 @@ class FinestraOspite {
     // Messages every container (the window, a picture box) handles alike; false if not one.
     virtual bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
                                       LRESULT &esito) = 0;
-    // Tab and Shift+Tab from the control `da`: the focus goes to the next control in the tab
-    // order that can take it.
-    virtual void Tab(HWND da, bool indietro) = 0;
 
   protected:
     ~FinestraOspite() = default;

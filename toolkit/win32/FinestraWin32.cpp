@@ -75,11 +75,6 @@ DriverControllo &FinestraWin32::CreaControllo(const VoceDisegno &voce, DriverCon
         *this, voce, static_cast<ControlloWin32 *>(contenitore), id, eventiControllo));
 }
 
-void FinestraWin32::OrdineTab(const std::vector<DriverControllo *> &ordine) {
-    for (DriverControllo *controllo : ordine)
-        ordineTab.push_back(static_cast<ControlloWin32 *>(controllo));
-}
-
 void FinestraWin32::ImpostaColore(Colore nuovo) {
     colore = RGB(nuovo.rosso, nuovo.verde, nuovo.blu);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -99,12 +94,6 @@ void FinestraWin32::AggiungiComando(const char *, const char *caption, std::size
 void FinestraWin32::Mostra() {
     ShowWindow(hwnd, SW_SHOW);
     SetForegroundWindow(hwnd);
-}
-
-void FinestraWin32::PrimaAttivazione() {
-    // As in a dialog, the first control that can take the focus has it.
-    if (!IsChild(hwnd, GetFocus()))
-        Tab(nullptr, false);
 }
 
 void FinestraWin32::Chiudi() {
@@ -153,34 +142,6 @@ void FinestraWin32::Dimensiona() {
         SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left + l - area.right,
                      r.bottom - r.top + a - area.bottom,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void FinestraWin32::FuocoAvanti(DriverControllo &da) {
-    Tab(static_cast<ControlloWin32 &>(da).hwnd, false);
-}
-
-void FinestraWin32::Tab(HWND da, bool indietro) {
-    const auto n = static_cast<std::ptrdiff_t>(ordineTab.size());
-    if (n == 0)
-        return;
-    std::ptrdiff_t i = std::find_if(ordineTab.begin(), ordineTab.end(),
-                                    [da](const ControlloWin32 *c) { return c->hwnd == da; }) -
-                       ordineTab.begin();
-    if (i == n)
-        i = indietro ? 0 : n - 1; // from outside the chain: its first or last control
-    for (std::ptrdiff_t k = 1; k <= n; ++k) {
-        ControlloWin32 *c =
-            ordineTab[static_cast<std::size_t>((i + (indietro ? -k : k) + n * 2) % n)];
-        if (c->PrendeFuoco() && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) {
-            // As the dialog manager does: once the keyboard moves the focus, it shows.
-            SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-            SetFocus(c->hwnd);
-            // As the dialog manager does: a box reached by Tab has its text selected.
-            if (c->tipo == Tipo::Casella)
-                SendMessageW(c->hwnd, EM_SETSEL, 0, -1);
-            return;
-        }
-    }
 }
 
 bool FinestraWin32::MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,

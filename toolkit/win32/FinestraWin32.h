@@ -31,15 +31,12 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
 
     DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
                                    EventiControllo &eventi) override;
-    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
     void ImpostaColore(Colore colore) override;
     void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
     void Caricata() override {}
     void Mostra() override;
-    void PrimaAttivazione() override;
     void Chiudi() override;
     void Annuncia(std::string_view testo) override;
-    void FuocoAvanti(DriverControllo &da) override;
 
     // The control whose window is `hwnd`, or nullptr.
     ControlloWin32 *DiFinestra(HWND hwnd) const;
@@ -49,7 +46,6 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
     void Dimensiona();
     HWND Hwnd() const override { return hwnd; }
     RisorseDpi &Risorse() override { return risorse; }
-    void Tab(HWND da, bool indietro) override;
     bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
                               LRESULT &esito) override;
 
@@ -59,7 +55,6 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
     RisorseDpi risorse;
     COLORREF colore;
     std::vector<std::unique_ptr<ControlloWin32>> controlli; // in design order, bottom first
-    std::vector<ControlloWin32 *> ordineTab;
     HMENU menu = nullptr;
     std::size_t comandi = 0; // the menu command numbered i has the id i + 1
     // The control that had the focus when the window was last deactivated.

@@ -222,7 +222,7 @@ class FormsTest : public QObject {
         QVERIFY(controllo->font().bold());
     }
 
-    void menuEOrdineTab() {
+    void comandiDelMenu() {
         FormDentroFuori1 *w = NuovoGioco();
         QStringList captions;
         for (QAction *comando : FinestraDi(*w).menuBar()->actions()) {
@@ -232,22 +232,6 @@ class FormsTest : public QObject {
         QCOMPARE(captions,
                  QStringList({"Azzera conteggio         ", "Informazioni         ", "Esci"}));
         QCOMPARE(FinestraDi(*w).windowTitle().trimmed(), QString());
-        // In the design state every box is enabled: the tab chain shows the order.
-        const auto dopo = [w](const char *nome, int i) {
-            QWidget *c =
-                Area(w)->findChild<QWidget *>(QString::fromStdString(NomeControllo(nome, i)));
-            do
-                c = c->nextInFocusChain();
-            while (c->focusPolicy() == Qt::NoFocus);
-            return c->objectName();
-        };
-        QCOMPARE(dopo("Text1", 9), QString("Text2(0)"));
-        QCOMPARE(dopo("Text2", 9), QString("BtDentro"));
-        QCOMPARE(dopo("Text3", 4), QString("Text4(4)"));
-        QCOMPARE(dopo("Text4", 4), QString("Text3(5)"));
-        QCOMPARE(dopo("Command2", -1), QString("Picture1"));
-        QCOMPARE(dopo("Picture1", -1), QString("BtFuori"));
-        QCOMPARE(dopo("BtFuori", -1), QString("Text1(0)"));
     }
 
     void ordineDiSovrapposizioneEFont() {

@@ -18,12 +18,6 @@ bool ControlloRegistro::HaFuoco() const {
     return finestra_.Fuoco() == this;
 }
 
-bool ControlloRegistro::PrendeFuoco() const {
-    const bool tipo =
-        voce.tipo == Tipo::Casella || voce.tipo == Tipo::Pulsante || voce.tipo == Tipo::Riquadro;
-    return tipo && abilitato_ && visibile_;
-}
-
 void ControlloRegistro::Clicca() {
     if (abilitato_ && visibile_)
         eventi_.Clic();

@@ -34,8 +34,6 @@ class ControlloRegistro final : public DriverControllo {
     bool Visibile() const { return visibile_; }
     bool Adattata() const { return adattata_; }
     std::optional<Colore> ColoreFaccia() const { return colore_; }
-    // Can take the keyboard focus now: a box, button or picture box, enabled and visible.
-    bool PrendeFuoco() const;
 
     const VoceDisegno voce;
 

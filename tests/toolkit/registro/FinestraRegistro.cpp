@@ -11,13 +11,6 @@ DriverControllo &FinestraRegistro::CreaControllo(const VoceDisegno &voce, Driver
     return *controlli_.emplace_back(std::make_unique<ControlloRegistro>(*this, voce, eventi));
 }
 
-void FinestraRegistro::OrdineTab(const std::vector<DriverControllo *> &ordine) {
-    for (DriverControllo *controllo : ordine) {
-        const VoceDisegno &voce = static_cast<ControlloRegistro *>(controllo)->voce;
-        ordineTab_.push_back(NomeControllo(voce.nome, voce.indice));
-    }
-}
-
 void FinestraRegistro::AggiungiComando(const char *nome, const char *caption, std::size_t numero) {
     if (numero != comandi_.size())
         throw std::logic_error("menu commands numbered out of order");
@@ -42,25 +35,6 @@ ControlloRegistro &FinestraRegistro::Controllo(const std::string &nome) const {
 void FinestraRegistro::DaiFuoco(ControlloRegistro *controllo) {
     fuoco_ = controllo;
     fuochi_.push_back(controllo ? NomeControllo(controllo->voce.nome, controllo->voce.indice) : "");
-}
-
-void FinestraRegistro::FuocoAvanti(DriverControllo &da) {
-    Avanti(static_cast<ControlloRegistro &>(da));
-}
-
-void FinestraRegistro::Avanti(const ControlloRegistro &da) {
-    const auto n = ordineTab_.size();
-    const auto posto = std::find(ordineTab_.begin(), ordineTab_.end(),
-                                 NomeControllo(da.voce.nome, da.voce.indice)) -
-                       ordineTab_.begin();
-    for (std::size_t k = 1; k <= n; ++k) {
-        ControlloRegistro &c = Controllo(ordineTab_[(static_cast<std::size_t>(posto) + k) % n]);
-        if (c.PrendeFuoco()) {
-            DaiFuoco(&c);
-            return;
-        }
-    }
-    DaiFuoco(nullptr);
 }
 
 void FinestraRegistro::Consegna() {

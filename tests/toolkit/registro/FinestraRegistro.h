@@ -15,15 +15,12 @@ class FinestraRegistro final : public DriverFinestra {
 
     DriverControllo &CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
                                    EventiControllo &eventi) override;
-    void OrdineTab(const std::vector<DriverControllo *> &ordine) override;
     void ImpostaColore(Colore colore) override { colore_ = colore; }
     void AggiungiComando(const char *nome, const char *caption, std::size_t numero) override;
     void Caricata() override {}
     void Mostra() override { visibile_ = true; }
-    void PrimaAttivazione() override {}
     void Chiudi() override { chiusa_ = true; }
     void Annuncia(std::string_view testo) override { annunci_.emplace_back(testo); }
-    void FuocoAvanti(DriverControllo &da) override;
 
     // Chooses the menu command of that name, as the user does.
     void Scegli(const std::string &nome);
@@ -32,8 +29,8 @@ class FinestraRegistro final : public DriverFinestra {
     // The control with the focus, or nullptr.
     ControlloRegistro *Fuoco() const { return fuoco_; }
     void DaiFuoco(ControlloRegistro *controllo);
-    // The focus moves on along the tab order from `da` to the next control that can take it.
-    void Avanti(const ControlloRegistro &da);
+    // Tab, or Shift+Tab (`indietro`), pressed where the focus is.
+    void Tab(bool indietro) { eventi_.Tab(fuoco_, indietro); }
     // The controls the focus went to, by name, oldest first ("" where it went to none).
     const std::vector<std::string> &Fuochi() const { return fuochi_; }
     // Reports the window gone if it was closed: as the event loop does once a handler returns.
@@ -43,7 +40,6 @@ class FinestraRegistro final : public DriverFinestra {
         std::string nome, caption;
     };
     const std::vector<Comando> &Comandi() const { return comandi_; }
-    const std::vector<std::string> &NomiTab() const { return ordineTab_; }
     // Every control, in the order the design created them.
     const std::vector<std::unique_ptr<ControlloRegistro>> &Controlli() const { return controlli_; }
     std::optional<Colore> ColoreSfondo() const { return colore_; }
@@ -57,7 +53,6 @@ class FinestraRegistro final : public DriverFinestra {
   private:
     EventiFinestra &eventi_;
     std::vector<std::unique_ptr<ControlloRegistro>> controlli_;
-    std::vector<std::string> ordineTab_;
     std::vector<Comando> comandi_;
     std::vector<std::string> annunci_;
     std::vector<std::string> fuochi_;

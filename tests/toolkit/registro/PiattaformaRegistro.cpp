@@ -1,6 +1,21 @@
 #include "PiattaformaRegistro.h"
 
+#include "AccessoDriver.h"
 #include "FinestraRegistro.h"
+
+std::unique_ptr<Piattaforma> Piattaforma::Crea() {
+    return std::make_unique<PiattaformaRegistro>();
+}
+
+PiattaformaRegistro &PiattaformaRegistro::Di() {
+    return static_cast<PiattaformaRegistro &>(Piattaforma::Attiva());
+}
+
+void PiattaformaRegistro::Consegna() {
+    const std::vector<Finestra *> aperte = AccessoDriver::Aperte();
+    for (Finestra *finestra : aperte)
+        static_cast<FinestraRegistro &>(AccessoDriver::Di(*finestra)).Consegna();
+}
 
 std::unique_ptr<DriverFinestra> PiattaformaRegistro::CreaFinestra(const DisegnoFinestra &disegno,
                                                                   EventiFinestra &eventi) {

@@ -21,6 +21,9 @@ class PiattaformaRegistro final : public Piattaforma {
         std::vector<std::string> pulsanti; // their captions, left to right
     };
 
+    // No event loop to run: the test gives the events itself, and Consegna stands for the loop.
+    int Esegui() override { return 0; }
+    std::filesystem::path Cartella() override { return "/velmora"; }
     std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                  EventiFinestra &eventi) override;
     // Records the box and answers with the next scripted answer; with none left, the first
@@ -30,8 +33,10 @@ class PiattaformaRegistro final : public Piattaforma {
     void Fine() override { fine = true; }
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;
 
-    // The one the recording Applicazione sets up.
+    // The one the Applicazione set up.
     static PiattaformaRegistro &Di();
+    // What the event loop does once a handler has returned: the windows closed meanwhile go.
+    static void Consegna();
     // Answers the box kept back.
     void Rispondi(Messaggio::Risposta risposta) { std::exchange(inAttesa, {})(risposta); }
 
