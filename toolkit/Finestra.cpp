@@ -34,9 +34,15 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
     void Comando(std::size_t numero) override { Gestore::Chiama(comandi.at(numero)); }
     void Chiusa() override { delete &finestra; }
     void Tab(const DriverControllo *da, bool indietro) override {
-        const auto voce = std::find_if(ordine.begin(), ordine.end(),
-                                       [da](const Controllo::Voce *v) { return v->driver == da; });
-        Sposta(voce == ordine.end() ? nullptr : *voce, indietro);
+        const auto trovata =
+            std::find_if(ordine.begin(), ordine.end(),
+                         [da](const Controllo::Voce *v) { return v->driver == da; });
+        Controllo::Voce *voce = trovata == ordine.end() ? nullptr : *trovata;
+        Sposta(voce, indietro);
+        // Once the focus has gone, Tab's release reaches the control that took it, never this
+        // box, which reports it now: each key-down a box reports has its key-up there.
+        if (voce && voce->tipo == Tipo::Casella && !voce->driver->HaFuoco())
+            voce->TastoSu(Tasto::Tab);
     }
 
     void Lasciato(Controllo::Voce &voce) override {

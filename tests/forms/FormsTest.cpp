@@ -380,6 +380,39 @@ TEST_F(FormsTest, TabWalksTheOrderPastWhatCannotTakeTheFocus) {
     }
 }
 
+// Each key-down a box reports has its key-up there: Tab's release, which reaches the control Tab
+// gave the focus to, is reported by the box it left as the focus goes.
+TEST_F(FormsTest, TabsKeyUpIsReportedByTheBoxItLeft) {
+    // clang-format off
+    const auto box = [](int i) { return VoceDisegno{Tipo::Casella, "Text1", i, 0, 600 * i, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr}; };
+    // clang-format on
+    for (const bool soloUna : {false, true}) {
+        SCOPED_TRACE(soloUna ? "one box can take the focus" : "two boxes");
+        auto *finestra = new Prova;
+        finestra->Costruisci({box(0), box(1)}, {"Text1(0)", "Text1(1)"});
+        std::vector<std::string> tasti;
+        for (int i : {0, 1}) {
+            Controllo casella = finestra->Trova("Text1", i);
+            casella.AlTastoGiu([&tasti](std::int16_t indice, Tasto tasto) {
+                tasti.push_back("giù " + std::to_string(indice) + " " +
+                                std::to_string(tasto.codice));
+            });
+            casella.AlTastoSu([&tasti](std::int16_t indice, Tasto tasto) {
+                tasti.push_back("su " + std::to_string(indice) + " " +
+                                std::to_string(tasto.codice));
+            });
+        }
+        finestra->Mostra();
+        finestra->Trova("Text1", 1).Abilita(!soloUna);
+        Registro(*finestra).Tab(false);
+        const std::vector<std::string> attesi =
+            soloUna ? std::vector<std::string>{"giù 0 9", "su 0 9"}
+                    : std::vector<std::string>{"giù 0 9", "su 0 9", "su 1 9"};
+        EXPECT_EQ(tasti, attesi);
+        delete finestra;
+    }
+}
+
 // The first activation gives the focus to the first control that can take it, as a dialog does,
 // unless the load handler gave it already; a window shown again keeps its focus.
 TEST_F(FormsTest, TheFirstActivationGivesTheFirstControlTheFocus) {

@@ -134,13 +134,8 @@ bool CasellaTesto::event(QEvent *evento) {
     const auto &tasto = static_cast<const QKeyEvent &>(*evento);
     if (!SpostaIlFocus(tasto))
         return QLineEdit::event(evento);
-    const auto codice = CodiceTasto(tasto);
-    emit TastoGiu(indice_, codice);
-    const bool gestito = QLineEdit::event(evento);
-    // Once the focus has gone, the release reaches the widget that took it, never this box.
-    if (window()->focusWidget() != this)
-        emit TastoSu(indice_, codice);
-    return gestito;
+    emit TastoGiu(indice_, CodiceTasto(tasto));
+    return QLineEdit::event(evento);
 }
 
 void CasellaTesto::keyPressEvent(QKeyEvent *evento) {

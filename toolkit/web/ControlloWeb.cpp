@@ -157,13 +157,9 @@ void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int tab) {
         break;
     case Pagina::Evento::TastoGiu:
         eventi_.TastoGiu(tasto);
-        // Tab moves the focus after its key-down; once the focus has gone, the key-up reaches
-        // the control that took it, never this box, which reports it now.
-        if (tab) {
+        // Tab moves the focus after its key-down.
+        if (tab)
             ordine_.Sposta(*this, tab);
-            if (!HaFuoco())
-                eventi_.TastoSu(tasto);
-        }
         break;
     case Pagina::Evento::TastoSu:
         eventi_.TastoSu(tasto);

@@ -182,8 +182,9 @@ void TestCasellaTesto::tab_data() {
                               << false;
 }
 
-// Tab reports both events, with code 9, and then moves the focus as usual; its release then
-// reaches the control that took the focus.
+// Tab reports its key-down, with code 9, and then moves the focus as usual; its release then
+// reaches the control that took the focus. (The key-up of a Tab that moved the focus is the
+// toolkit's to report, for the box it left.)
 void TestCasellaTesto::tab() {
     QFETCH(int, tasto);
     QFETCH(Qt::KeyboardModifiers, modificatori);
@@ -195,7 +196,9 @@ void TestCasellaTesto::tab() {
     QCOMPARE(f.widget.focusWidget() != f.casella, spostaIlFocus);
     Invia(f.widget.focusWidget(), QEvent::KeyRelease, tasto, "\t", false, modificatori);
 
-    const QStringList attesi{Segnale('G', 3, 9, "4"), Segnale('S', 3, 9, "")};
+    QStringList attesi{Segnale('G', 3, 9, "4")};
+    if (!spostaIlFocus)
+        attesi.push_back(Segnale('S', 3, 9, ""));
     QCOMPARE(f.proprietario.segnali, attesi);
 }
 

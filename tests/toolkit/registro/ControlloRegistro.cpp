@@ -23,6 +23,15 @@ void ControlloRegistro::Clicca() {
         eventi_.Clic();
 }
 
+void ControlloRegistro::Premi(Tasto tasto, bool giu) {
+    if (!abilitato_ || !visibile_)
+        return;
+    if (giu)
+        eventi_.TastoGiu(tasto);
+    else
+        eventi_.TastoSu(tasto);
+}
+
 void ControlloRegistro::Digita(Tasto tasto, std::optional<char> carattere) {
     if (!abilitato_ || !visibile_)
         return;

@@ -29,6 +29,8 @@ class ControlloRegistro final : public DriverControllo {
     // A key pressed and released in the control, as a keyboard gives it to an enabled, visible
     // one: the key-down, the character (if any) entered into its text, the key-up.
     void Digita(Tasto tasto, std::optional<char> carattere);
+    // A key's press or its release alone, as a keyboard gives it to an enabled, visible control.
+    void Premi(Tasto tasto, bool giu);
 
     bool Abilitato() const { return abilitato_; }
     bool Visibile() const { return visibile_; }

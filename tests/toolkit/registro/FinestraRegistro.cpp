@@ -37,6 +37,14 @@ void FinestraRegistro::DaiFuoco(ControlloRegistro *controllo) {
     fuochi_.push_back(controllo ? NomeControllo(controllo->voce.nome, controllo->voce.indice) : "");
 }
 
+void FinestraRegistro::Tab(bool indietro) {
+    if (fuoco_)
+        fuoco_->Premi(Tasto::Tab, true);
+    eventi_.Tab(fuoco_, indietro);
+    if (fuoco_)
+        fuoco_->Premi(Tasto::Tab, false);
+}
+
 void FinestraRegistro::Consegna() {
     if (chiusa_)
         eventi_.Chiusa();

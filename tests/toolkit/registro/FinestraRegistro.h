@@ -29,8 +29,9 @@ class FinestraRegistro final : public DriverFinestra {
     // The control with the focus, or nullptr.
     ControlloRegistro *Fuoco() const { return fuoco_; }
     void DaiFuoco(ControlloRegistro *controllo);
-    // Tab, or Shift+Tab (`indietro`), pressed where the focus is.
-    void Tab(bool indietro) { eventi_.Tab(fuoco_, indietro); }
+    // Tab, or Shift+Tab (`indietro`), as a keyboard gives it: the control with the focus reports
+    // the key-down, the toolkit moves the focus, and the release reaches the control that has it.
+    void Tab(bool indietro);
     // The controls the focus went to, by name, oldest first ("" where it went to none).
     const std::vector<std::string> &Fuochi() const { return fuochi_; }
     // Reports the window gone if it was closed: as the event loop does once a handler returns.
