@@ -3,6 +3,7 @@
 // build and, under Wine, in the Windows one.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
+#include "CasiTab.h"
 #include "CasiTasti.h"
 #include "EstrazioniFinte.h"
 #include "FinestraRegistro.h"
@@ -329,45 +330,12 @@ TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
     delete finestra;
 }
 
-// Tab and Shift+Tab walk the tab order round its ends, stopping only at a box, button or picture
-// box that is enabled and shown, in a shown picture box.
+// Tab and Shift+Tab walk the tab order round its ends, stopping only where the focus may go.
 TEST_F(FormsTest, TabWalksTheOrderPastWhatCannotTakeTheFocus) {
-    // clang-format off
-    const auto voce = [](Tipo tipo, const char *nome, int i, const char *dentro) { return VoceDisegno{tipo, nome, i, 0, 600 * (i + 1), 600, 500, "", CarattereFinestra, {}, dentro, nullptr}; };
-    const std::vector<VoceDisegno> disegno{
-        voce(Tipo::Casella, "Text1", 0, nullptr), voce(Tipo::Etichetta, "Label1", -1, nullptr),
-        voce(Tipo::Pulsante, "BtFuori", -1, nullptr), voce(Tipo::Riquadro, "Picture1", -1, nullptr),
-        voce(Tipo::Casella, "Text1", 1, "Picture1"), voce(Tipo::Casella, "Text1", 2, nullptr)};
-    // clang-format on
-    const std::vector<std::string> ordine{"Text1(0)", "Label1",   "BtFuori",
-                                          "Picture1", "Text1(1)", "Text1(2)"};
-    struct Caso {
-        const char *cosa;
-        std::function<void(Finestra &)> prepara;
-        const char *da; // nullptr: the focus on none of the controls
-        bool indietro;
-        const char *atteso;
-    };
-    for (const Caso &caso : std::vector<Caso>{
-             {"on, past a label", {}, "Text1(0)", false, "BtFuori"},
-             {"into a picture box, then into what it holds", {}, "Picture1", false, "Text1(1)"},
-             {"back round the start", {}, "Text1(0)", true, "Text1(2)"},
-             {"on round the end", {}, "Text1(2)", false, "Text1(0)"},
-             {"past a disabled button", [](Finestra &f) { f.Trova("BtFuori").Abilita(false); },
-              "Text1(0)", false, "Picture1"},
-             {"past a hidden picture box and the box it holds",
-              [](Finestra &f) { f.Trova("Picture1").Mostra(false); }, "BtFuori", false, "Text1(2)"},
-             {"back past a hidden box", [](Finestra &f) { f.Trova("Text1", 1).Mostra(false); },
-              "Text1(2)", true, "Picture1"},
-             {"from a disabled box that kept the focus",
-              [](Finestra &f) { f.Trova("Text1", 0).Abilita(false); }, "Text1(0)", false,
-              "BtFuori"},
-             {"from none: the first", {}, nullptr, false, "Text1(0)"},
-             {"from none, back: the last", {}, nullptr, true, "Text1(2)"},
-         }) {
+    for (const CasoTab &caso : CasiTab()) {
         SCOPED_TRACE(caso.cosa);
         auto *finestra = new Prova;
-        finestra->Costruisci(disegno, ordine);
+        finestra->Costruisci(DisegnoTab(), OrdineTab());
         finestra->Mostra();
         FinestraRegistro &w = Registro(*finestra);
         if (caso.prepara)

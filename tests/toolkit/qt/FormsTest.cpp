@@ -1,6 +1,7 @@
 #include "AccessoQt.h"
 #include "Applicazione.h"
 #include "CasellaTesto.h"
+#include "CasiTab.h"
 #include "CasiTasti.h"
 #include "EstrazioniFinte.h"
 #include "FormAvvio.h"
@@ -53,6 +54,11 @@ Qt::Key TastoQt(Tasto tasto) {
         return Qt::Key_Backspace;
     return static_cast<Qt::Key>(tasto.codice);
 }
+
+// A window whose design table is the test's own.
+struct Prova : Finestra {
+    Prova() : Finestra({3000, 3000, Immagine::IconaSorriso, "prova"}) {}
+};
 
 CasellaTesto *Text(const Finestra *w, int colonna, int riga) {
     return Widget<CasellaTesto>(w, ("Text" + std::to_string(colonna)).c_str(), riga);
@@ -344,6 +350,35 @@ class FormsTest : public QObject {
             }
         QVERIFY2(cambiati * 10 >= tutti * 9,
                  qPrintable(QString("%1 of %2 pixels changed").arg(cambiati).arg(tutti)));
+    }
+
+    // The recording backend's Tab cases, as Qt's Tab and Backtab keys in a shown window.
+    void tabLungoLOrdine_data() {
+        QTest::addColumn<int>("caso");
+        const std::vector<CasoTab> casi = CasiTab();
+        for (std::size_t i = 0; i < casi.size(); ++i)
+            QTest::newRow(casi[i].cosa) << int(i);
+    }
+    void tabLungoLOrdine() {
+        QFETCH(int, caso);
+        const CasoTab tab = CasiTab().at(static_cast<std::size_t>(caso));
+        auto *finestra = new Prova;
+        finestra->Costruisci(DisegnoTab(), OrdineTab());
+        finestra->Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*finestra)));
+        if (tab.prepara)
+            tab.prepara(*finestra);
+        QWidget *partenza = &FinestraDi(*finestra);
+        if (tab.da) {
+            partenza = Widget<QWidget>(finestra, tab.da);
+            partenza->setFocus();
+        } else if (QWidget *fuoco = QApplication::focusWidget()) {
+            fuoco->clearFocus();
+        }
+        QTest::keyClick(partenza, tab.indietro ? Qt::Key_Backtab : Qt::Key_Tab,
+                        tab.indietro ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(tab.atteso));
     }
 
     void ilMenuContestualeParlaItaliano() {

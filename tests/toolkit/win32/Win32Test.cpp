@@ -3,6 +3,7 @@
 // window system would queue, then runs the program's own event loop over it.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
+#include "CasiTab.h"
 #include "ControlloWin32.h"
 #include "Figura.h"
 #include "Finestra.h"
@@ -110,6 +111,12 @@ struct Prova : Finestra {
             {Tipo::Immagine, "Image1", 0, 0, 0, 735, 735, "", {nullptr, 0}, Immagine::PecoraDentro, "Picture1", "pecora dentro"},
         }, {"Label1", "Text1(0)", "Text1(1)", "BtFuori", "Picture1", "Text1(2)"});
         // clang-format on
+        AggiungiComando("mnuProva", "Prova", [this] { comando(); });
+    }
+    // A window of another design, with the same menu command.
+    Prova(const std::vector<VoceDisegno> &disegno, const std::vector<std::string> &ordineTab)
+        : Finestra({4500, 3000, Immagine::IconaSorriso, "prova"}), eliminata_(nullptr) {
+        Costruisci(disegno, ordineTab);
         AggiungiComando("mnuProva", "Prova", [this] { comando(); });
     }
     ~Prova() override {
@@ -448,25 +455,15 @@ TEST_F(Win32Test, F10InABoxIsReportedBeforeTheMenuBarTakesTheKeys) {
     EXPECT_EQ(eventi, (std::vector<std::string>{"giu 121", "su 121", "comando", "su 27"}));
 }
 
+// The forms' Tab cases, through the event loop's own Tab.
 TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
-    struct Caso {
-        const char *da;
-        int indiceDa;
-        bool indietro;
-        const char *a;
-        int indiceA;
-    };
-    for (const Caso &caso : std::vector<Caso>{
-             {"Text1", 0, false, "BtFuori", -1},  // past the disabled box
-             {"Picture1", -1, false, "Text1", 0}, // past the hidden one, round to the start
-             {"Text1", 0, true, "Picture1", -1},  // backwards, round the end
-         }) {
-        SCOPED_TRACE(caso.da);
-        auto *finestra = new Prova;
+    for (const CasoTab &caso : CasiTab()) {
+        SCOPED_TRACE(caso.cosa);
+        auto *finestra = new Prova(DisegnoTab(), OrdineTab());
         finestra->Mostra();
-        finestra->Trova("Text1", 1).Abilita(false);
-        finestra->Trova("Text1", 2).Mostra(false);
-        SetFocus(finestra->Di(caso.da, caso.indiceDa));
+        if (caso.prepara)
+            caso.prepara(*finestra);
+        SetFocus(caso.da ? finestra->Di(caso.da) : finestra->Hwnd());
         BYTE tasti[256] = {};
         GetKeyboardState(tasti);
         tasti[VK_SHIFT] = caso.indietro ? 0x80 : 0;
@@ -475,7 +472,7 @@ TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
         HWND arrivo = nullptr;
         finestra->comando = [&arrivo] { arrivo = GetFocus(); };
         finestra->Comando();
-        const HWND atteso = finestra->Di(caso.a, caso.indiceA);
+        const HWND atteso = finestra->Di(caso.atteso);
         Esegui();
         tasti[VK_SHIFT] = 0;
         SetKeyboardState(tasti);
