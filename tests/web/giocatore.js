@@ -1066,11 +1066,17 @@ class Giocatore {
       return Boolean(registrazione && registrazione.active);
     }));
     await this.pagina.setOfflineMode(true);
-    const richieste = [...servitore.richieste.values()].reduce((a, b) => a + b, 0);
+    const prima = new Map(servitore.richieste);
     await this.pagina.reload();
     await this.primaSbagliata([this.cueSbagliato], 'a wrong answer offline');
-    const dopo = [...servitore.richieste.values()].reduce((a, b) => a + b, 0);
-    if (dopo !== richieste) throw new Fallimento(`offline, the server still got ${dopo - richieste} requests`);
+    // Not counted: the browser's own check for a newer sw.js, which it makes after a navigation,
+    // from outside the page (so the page's offline mode does not stop it) and which fails
+    // harmlessly with no network; when it comes depends on how busy the machine is.
+    const nuove = [...servitore.richieste].filter(([percorso, n]) =>
+      percorso !== '/sw.js' && n !== (prima.get(percorso) || 0));
+    if (nuove.length) {
+      throw new Fallimento(`offline, the server still got ${nuove.map(([p, n]) => `${p} (${n - (prima.get(p) || 0)})`).join(', ')}`);
+    }
     console.log('offline, the copy the first visit made played a wrong answer and its cue');
   }
 
