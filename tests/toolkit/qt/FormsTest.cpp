@@ -55,6 +55,15 @@ Qt::Key TastoQt(Tasto tasto) {
     return static_cast<Qt::Key>(tasto.codice);
 }
 
+// A row for each case of one of the forms' shared tables, named by the case; its data, the
+// case's index.
+template <typename Caso>
+void RigheDeiCasi(const std::vector<Caso> &casi, const char *const Caso::*nome) {
+    QTest::addColumn<int>("caso");
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        QTest::newRow(casi[i].*nome) << int(i);
+}
+
 // A window whose design table is the test's own.
 struct Prova : Finestra {
     Prova() : Finestra({3000, 3000, Immagine::IconaSorriso, "prova"}) {}
@@ -353,12 +362,7 @@ class FormsTest : public QObject {
     }
 
     // The recording backend's Tab cases, as Qt's Tab and Backtab keys in a shown window.
-    void tabLungoLOrdine_data() {
-        QTest::addColumn<int>("caso");
-        const std::vector<CasoTab> casi = CasiTab();
-        for (std::size_t i = 0; i < casi.size(); ++i)
-            QTest::newRow(casi[i].cosa) << int(i);
-    }
+    void tabLungoLOrdine_data() { RigheDeiCasi(CasiTab(), &CasoTab::cosa); }
     void tabLungoLOrdine() {
         QFETCH(int, caso);
         const CasoTab tab = CasiTab().at(static_cast<std::size_t>(caso));
@@ -490,12 +494,7 @@ class FormsTest : public QObject {
     }
 
     // The keys of the recording backend's table, as Qt's key events.
-    void tastiNellaCasellaAperta_data() {
-        QTest::addColumn<int>("caso");
-        const std::vector<CasoTasti> casi = CasiTasti();
-        for (std::size_t i = 0; i < casi.size(); ++i)
-            QTest::newRow(casi[i].nome) << int(i);
-    }
+    void tastiNellaCasellaAperta_data() { RigheDeiCasi(CasiTasti(), &CasoTasti::nome); }
     void tastiNellaCasellaAperta() {
         QFETCH(int, caso);
         const CasoTasti battuti = CasiTasti().at(static_cast<std::size_t>(caso));
