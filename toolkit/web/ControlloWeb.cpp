@@ -75,9 +75,9 @@ void PosizionaLinea(val &linea, const VoceDisegno &c) {
 } // namespace
 
 ControlloWeb::ControlloWeb(const VoceDisegno &voce, val &contenitore, const std::string &puntatore,
-                           EventiControllo &eventi, OrdineFuoco &ordine)
-    : elemento(CreaElemento(voce, puntatore)), tipo_(voce.tipo), eventi_(eventi), ordine_(ordine),
-      testo_(elemento) {
+                           EventiControllo &eventi, EventiFinestra &finestra)
+    : elemento(CreaElemento(voce, puntatore)), tipo_(voce.tipo), eventi_(eventi),
+      finestra_(finestra), testo_(elemento) {
     elemento.call<void>("setAttribute", std::string("data-nome"),
                         NomeControllo(voce.nome, voce.indice));
     if (tipo_ == Tipo::Linea)
@@ -159,7 +159,7 @@ void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int tab) {
         eventi_.TastoGiu(tasto);
         // Tab moves the focus after its key-down.
         if (tab)
-            ordine_.Sposta(*this, tab);
+            finestra_.Tab(this, tab < 0);
         break;
     case Pagina::Evento::TastoSu:
         eventi_.TastoSu(tasto);

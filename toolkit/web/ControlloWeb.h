@@ -2,20 +2,10 @@
 
 #include "Disegno.h"
 #include "DriverControllo.h"
+#include "DriverFinestra.h"
 #include "Pagina.h"
 
 #include <string>
-
-class ControlloWeb;
-
-// What a control asks of its window: the toolkit to move the focus along the tab order.
-struct OrdineFuoco {
-    // Tab (`verso` 1) or Shift+Tab (-1) was pressed in `da`.
-    virtual void Sposta(const ControlloWeb &da, int verso) = 0;
-
-  protected:
-    ~OrdineFuoco() = default;
-};
 
 // A control as an element of the page: label <div>, text box <input>, button <button> with its
 // picture and caption inside, picture <img>, picture box <div> holding its controls, line <div>.
@@ -24,7 +14,7 @@ class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
     // The control of design row `voce` in `contenitore`'s element, above those already there;
     // over a button the pointer is the CSS `puntatore`.
     ControlloWeb(const VoceDisegno &voce, emscripten::val &contenitore,
-                 const std::string &puntatore, EventiControllo &eventi, OrdineFuoco &ordine);
+                 const std::string &puntatore, EventiControllo &eventi, EventiFinestra &finestra);
 
     void ImpostaTesto(std::string_view testo) override;
     std::string Testo() const override;
@@ -43,7 +33,7 @@ class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
   private:
     const Tipo tipo_;
     EventiControllo &eventi_;
-    OrdineFuoco &ordine_;
+    EventiFinestra &finestra_; // Tab goes to the toolkit through the window
     // The element holding the text: the label, the box, a button's caption.
     emscripten::val testo_;
 };

@@ -31,7 +31,7 @@ DriverControllo &FinestraWeb::CreaControllo(const VoceDisegno &voce, DriverContr
                                             EventiControllo &eventi) {
     val &dentro = contenitore ? static_cast<ControlloWeb *>(contenitore)->elemento : area_;
     return *controlli_.emplace_back(
-        std::make_unique<ControlloWeb>(voce, dentro, puntatore_, eventi, *this));
+        std::make_unique<ControlloWeb>(voce, dentro, puntatore_, eventi, eventi_));
 }
 
 void FinestraWeb::ImpostaColore(Colore colore) {
@@ -79,8 +79,4 @@ void FinestraWeb::Ricevi(Pagina::Evento, int, int tab) {
     const auto da = std::find_if(controlli_.begin(), controlli_.end(),
                                  [](const auto &c) { return c->HaFuoco(); });
     eventi_.Tab(da == controlli_.end() ? nullptr : da->get(), tab < 0);
-}
-
-void FinestraWeb::Sposta(const ControlloWeb &da, int verso) {
-    eventi_.Tab(&da, verso < 0);
 }

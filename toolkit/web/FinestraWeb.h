@@ -10,7 +10,7 @@
 // controls. It is in the page, unseen, from its creation, so labels can be measured; shown, it
 // hands the keyboard's Tab to the toolkit. Closed, it leaves the page at once and reports
 // so from a later task of the page's event loop.
-class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, public OrdineFuoco {
+class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente {
   public:
     FinestraWeb(const DisegnoFinestra &disegno, EventiFinestra &eventi);
     ~FinestraWeb() override;
@@ -24,7 +24,6 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente, publi
     void Chiudi() override;
     void Annuncia(std::string_view testo) override { Pagina::Annuncia(testo); }
     void Ricevi(Pagina::Evento evento, int codice, int tab) override;
-    void Sposta(const ControlloWeb &da, int verso) override;
 
   private:
     // A command of the menu bar, bound to its button.
