@@ -1,8 +1,10 @@
 #!/bin/bash
 # The web release's figures (docs/benchmarks.md): its size as a server sends it compressed, cue
-# files aside; navigation to the start window's first frame against a plain page; key release to
-# the judged frame. Builds the release with tools/web.sh unless the folder holds one already.
-#   tools/bench_web.sh [web build folder]
+# files aside; navigation to the start window's first frame against a plain page; a first visit
+# over a slow link to the start window and to the game ready for play, alternated with the same
+# visit to an older unpacked release if one is given; key release and a tap to the judged frame.
+# Builds the release with tools/web.sh unless the folder holds one already.
+#   tools/bench_web.sh [web build folder [older unpacked release]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -27,4 +29,5 @@ printf '  total %d bytes; gzip -9 %d bytes (%.1f KB), brotli %d bytes (%.1f KB);
 echo "  the cues: $(du -cb "$sito"/suoni/* | tail -n 1 | cut -f1) bytes, fetched at their first play"
 
 node tests/web/misura.js --sito "$sito" \
-    --disegno "$web/disegno.json" --nomi "$web/nomi.json" --volte 25 --tasti 300
+    --disegno "$web/disegno.json" --nomi "$web/nomi.json" --volte 25 --tasti 300 --tocchi 300 \
+    --lente 3 ${2:+--sito-prima "$2"}

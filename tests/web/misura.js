@@ -4,20 +4,36 @@
 //    start window's two texts in the same fonts and places, each in a fresh browser context:
 //    the time from navigation start to the first animation frame after the start window's
 //    button is in the DOM (and first-contentful-paint beside it);
+//  - a first visit over a slow link (see servitore.js), `lente` times, alternated with the
+//    release in `sito-prima` if given: navigation start to the first frame with the start window,
+//    and to the first frame after the game's first box has the focus, Avvio clicked as soon as it
+//    shows; and when the service worker's offline copy starts fetching;
 //  - key release to the judged frame: a wrong digit typed into the open box and Backspace, again
 //    and again; for each release the time from the key-up event to the end of the first frame
 //    after the wrong answers' counter changed, and the program's part of it: its key-up handler,
 //    from the event's delivery to the page to the judged answer in the page; and the same way on
-//    a page of one box whose handler only counts, the browser's own floor.
+//    a page of one box whose handler only counts, the browser's own floor;
+//  - tap to the judged frame on a phone's screen: the button that moves a lamb, tapped; the time
+//    from the touch-end event to the end of the first frame after a box opened, and the program's
+//    click handler; each box then answered by keyboard, the rounds played on; and on a page of
+//    one button whose click handler counts into a label, the browser's own floor.
 //
-//   node misura.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300]
+//   node misura.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300] [--tocchi 200]
+//     [--lente 3] [--sito-prima DIR]
 const fs = require('fs');
 const path = require('path');
 const {avviaChromium} = require('./chromium');
 const {avviaServitore} = require('./servitore');
 
+// A first visit on a poor mobile connection.
+const LENTO = {latenza: 400, byteAlSecondo: 50000};
+// A phone held upright.
+const TELEFONO = {width: 412, height: 915, isMobile: true, hasTouch: true};
+// The game's open box: the one that takes the typing, in a shown window.
+const CASELLA_APERTA = 'section.finestra:not(.nascosta) input.casella:enabled';
+
 function opzioni() {
-  const valori = {volte: '25', tasti: '300'};
+  const valori = {volte: '25', tasti: '300', tocchi: '200', lente: '3'};
   const argomenti = process.argv.slice(2);
   for (let i = 0; i < argomenti.length; i += 2) valori[argomenti[i].replace(/^--/, '')] = argomenti[i + 1];
   return valori;
@@ -51,19 +67,31 @@ function paginaSemplice(finestra) {
 }
 
 // Installed before the page's scripts: the time of the first frame after an element named
-// `segno` is in the DOM, and first-contentful-paint.
-function strumentoNavigazione(segno) {
+// `segno` is in the DOM (fotogramma), of the first after a shown element `casella` finds has the
+// focus (pronto), and first-contentful-paint.
+function strumentoNavigazione(segno, casella) {
   const tempi = {};
   Object.defineProperty(window, '__velmoraTempi', {value: tempi});
   new PerformanceObserver((lista) => {
     for (const e of lista.getEntries()) if (e.name === 'first-contentful-paint') tempi.fcp = e.startTime;
   }).observe({type: 'paint', buffered: true});
-  const osservatore = new MutationObserver(() => {
-    if (!document.querySelector(`[data-nome="${segno}"]`)) return;
-    osservatore.disconnect();
-    requestAnimationFrame(() => { tempi.fotogramma = performance.now(); });
-  });
+  const condizioni = {
+    fotogramma: () => document.querySelector(`[data-nome="${segno}"]`),
+    pronto: () => document.activeElement && document.activeElement.matches(casella) &&
+      document.activeElement.checkVisibility(),
+  };
+  const guarda = () => {
+    for (const [nome, vale] of Object.entries(condizioni)) {
+      if (!vale()) continue;
+      delete condizioni[nome];
+      requestAnimationFrame(() => { tempi[nome] = performance.now(); });
+    }
+    if (!Object.keys(condizioni).length) osservatore.disconnect();
+  };
+  const osservatore = new MutationObserver(guarda);
   osservatore.observe(document, {childList: true, subtree: true});
+  // No box takes the focus while it or its window is hidden or disabled.
+  document.addEventListener('focusin', guarda, true);
 }
 
 async function navigazione(browser, indirizzi, segno, volte) {
@@ -72,7 +100,7 @@ async function navigazione(browser, indirizzi, segno, volte) {
     for (const [nome, indirizzo] of Object.entries(indirizzi)) {
       const contesto = await browser.createBrowserContext();
       const pagina = await contesto.newPage();
-      await pagina.evaluateOnNewDocument(strumentoNavigazione, segno);
+      await pagina.evaluateOnNewDocument(strumentoNavigazione, segno, CASELLA_APERTA);
       await pagina.goto(indirizzo);
       const t = await pagina.waitForFunction(() => {
         const t = window.__velmoraTempi;
@@ -86,68 +114,149 @@ async function navigazione(browser, indirizzi, segno, volte) {
   return tempi;
 }
 
-// Installed before the page's scripts: for each digit's key-up, the time from the event to the
-// end of the first frame after the counter named `contatore` changed.
-function strumentoTasti(contatore) {
+// Presses the start window's button named `avvio` as soon as it shows (a tap on a touch screen,
+// else a click), and waits for the game's first box to have the focus.
+async function entra(pagina, avvio) {
+  const pulsante = await pagina.waitForSelector(`[data-nome="${avvio}"]`, {visible: true});
+  await ((pagina.viewport() || {}).hasTouch ? pulsante.tap() : pulsante.click());
+  await pagina.waitForFunction((casella) => document.activeElement && document.activeElement.matches(casella),
+    {}, CASELLA_APERTA);
+}
+
+// Waits for `condizione()` to hold, up to a minute, and returns its value.
+async function attendi(cosa, condizione) {
+  for (const fine = Date.now() + 60000; Date.now() < fine; await new Promise((r) => setTimeout(r, 20))) {
+    const valore = condizione();
+    if (valore) return valore;
+  }
+  throw new Error(`waited a minute for ${cosa}`);
+}
+
+// A first visit, in a fresh browser context, to the release `servitore` serves: from navigation
+// start to the first frame with the start window and to the first frame with the game's first
+// box focused, Avvio clicked as soon as it shows; and when the service worker made its first
+// request, from navigation start and from velmora.wasm's arrival (the server's clock is the
+// page's: both count from 1970).
+async function visitaLenta(browser, servitore, avvio) {
+  const prima = servitore.registro.length;
+  const contesto = await browser.createBrowserContext();
+  const pagina = await contesto.newPage();
+  await pagina.evaluateOnNewDocument(strumentoNavigazione, avvio, CASELLA_APERTA);
+  await Promise.all([pagina.goto(servitore.indirizzo), entra(pagina, avvio)]);
+  const t = await pagina.waitForFunction(() => {
+    const t = window.__velmoraTempi;
+    return t.fotogramma !== undefined && t.pronto !== undefined && t;
+  }, {polling: 'raf'}).then((h) => h.jsonValue());
+  const origine = await pagina.evaluate(() => performance.timeOrigin);
+  const richieste = () => servitore.registro.slice(prima);
+  // The service worker's requests carry its script as their Referer.
+  const lavoratore = await attendi('a request from the service worker',
+    () => richieste().find((r) => r.da === '/sw.js'));
+  const modulo = richieste().find((r) => r.percorso === '/velmora.wasm' && r.da !== '/sw.js');
+  await contesto.close();
+  return {avvio: t.fotogramma, pronto: t.pronto, lavoratore: lavoratore.inizio - origine,
+    dopoModulo: lavoratore.inizio - modulo.fine};
+}
+
+// `volte` first visits over the slow link to each release in `siti`, alternated, each served by
+// a server of its own; prints the median and each visit's figures.
+async function visiteLente(browser, siti, avvio, volte) {
+  const servitori = await Promise.all(siti.map((s) => avviaServitore(path.resolve(s), {lento: LENTO})));
+  const visite = siti.map(() => []);
+  try {
+    for (let i = 0; i < volte; i += 1) {
+      for (const [j, servitore] of servitori.entries()) visite[j].push(await visitaLenta(browser, servitore, avvio));
+    }
+  } finally {
+    for (const servitore of servitori) await servitore.chiudi();
+  }
+  console.log(`first visit over a slow link (simulated: the loopback server starts each response ` +
+    `${LENTO.latenza} ms late and sends ${LENTO.byteAlSecondo / 1000} kB/s over all connections together, ` +
+    'the program\'s files gzipped), Avvio clicked as soon as it shows; median (each visit):');
+  for (const [j, sito] of siti.entries()) {
+    const cifre = (k) => {
+      const valori = visite[j].map((v) => v[k]);
+      return `${quantile(valori, 0.5).toFixed(0)} ms (${valori.map((v) => v.toFixed(0)).join(', ')})`;
+    };
+    console.log(`  ${sito}: first frame with the start window ${cifre('avvio')}; ` +
+      `with the game's first box focused ${cifre('pronto')}`);
+    console.log(`  ${sito}: the service worker's first request ${cifre('lavoratore')} after navigation ` +
+      `start, ${cifre('dopoModulo')} after velmora.wasm arrived`);
+  }
+}
+
+// Installed before the page's scripts: for each `evento` on a digit key, or on `bersaglio` if
+// given, the time from the event to the end of the first frame after what `segno` finds changed
+// (how many elements, their texts); and the program's part of it: the handlers of the `consegna`
+// event that follows, from its delivery to the page to the answer on the page.
+function strumentoRitardi(evento, consegna, segno, bersaglio) {
   const ritardi = [];
   const gestori = [];
   Object.defineProperty(window, '__velmoraRitardi', {value: ritardi});
   Object.defineProperty(window, '__velmoraGestori', {value: gestori});
+  const stato = () => JSON.stringify([...document.querySelectorAll(segno)].map((e) => e.textContent));
   const canale = new MessageChannel();
   let attesa = null;
   canale.port1.onmessage = () => {
     ritardi.push(performance.now() - attesa.inizio);
     attesa = null;
   };
-  window.addEventListener('keyup', (e) => {
-    if (!/^[0-9]$/.test(e.key)) return;
-    const el = document.querySelector(`[data-nome="${contatore}"]`);
-    attesa = {inizio: e.timeStamp, testo: el.textContent, consegna: performance.now()};
+  window.addEventListener(evento, (e) => {
+    if (bersaglio ? !e.target.closest(bersaglio) : !/^[0-9]$/.test(e.key)) return;
+    const prima = stato();
+    attesa = {inizio: e.timeStamp};
     const osservatore = new MutationObserver(() => {
-      if (el.textContent === attesa.testo) return;
+      if (stato() === prima) return;
       osservatore.disconnect();
       // A message posted from the frame callback arrives once that frame is drawn.
       requestAnimationFrame(() => canale.port2.postMessage(0));
     });
-    osservatore.observe(el, {childList: true, characterData: true, subtree: true});
+    osservatore.observe(document, {childList: true, characterData: true, attributes: true, subtree: true});
+  }, {capture: true, passive: true});
+  window.addEventListener(consegna, () => {
+    if (attesa) attesa.consegna = performance.now();
   }, true);
-  // Heard after the box's own handler: the program's part of the release, from the event's
-  // delivery to the page to the judged answer on the page.
-  window.addEventListener('keyup', (e) => {
-    if (/^[0-9]$/.test(e.key) && attesa) gestori.push(performance.now() - attesa.consegna);
+  // Heard after the target's own handlers.
+  window.addEventListener(consegna, () => {
+    if (attesa) gestori.push(performance.now() - attesa.consegna);
   });
 }
 
-async function tasti(browser, indirizzo, disegno, nomi, volte) {
-  const gioco = disegno.finestre[1];
-  const nomeDi = (n) => (nomi.nomi[n] || [])[0];
-  const contatore = gioco.controlli.find((c) => nomeDi(c.nome) === 'Errati' && c.caption !== 'Errati').nome;
-  const avvio = disegno.finestre[0].controlli.find((c) => c.tipo === 'pulsante').nome;
-  const pagina = await browser.newPage();
-  await pagina.evaluateOnNewDocument(strumentoTasti, contatore);
-  await pagina.goto(indirizzo);
-  const pulsante = await pagina.waitForSelector(`[data-nome="${avvio}"]`, {visible: true});
-  await pulsante.click();
-  // The open box has the focus: a digit other than every lamb count there can be is wrong.
-  await pagina.waitForFunction(() => document.activeElement && document.activeElement.matches('input.casella'));
-  const sbagliata = await pagina.evaluate((colonna) => {
-    const dentro = [...document.querySelectorAll(`[data-nome^="${colonna}("]`)].filter((e) => e.checkVisibility()).length;
-    return String((dentro + 1) % 10);
-  }, 'Image1');
-  return ripeti(pagina, sbagliata, volte);
-}
-
-// Types `tasto` and Backspace `volte` times into the page's focused box, each key-up waited for;
-// returns the delays strumentoTasti measured.
-async function ripeti(pagina, tasto, volte) {
+// `volte` presses, each made by `premi(i)` and waited for until strumentoRitardi has its figure;
+// returns its figures and closes the page.
+async function ripeti(pagina, volte, premi) {
   for (let i = 0; i < volte; i += 1) {
-    await pagina.keyboard.press(tasto);
+    await premi(i);
     await pagina.waitForFunction((n) => window.__velmoraRitardi.length === n, {polling: 'raf'}, i + 1);
-    await pagina.keyboard.press('Backspace');
   }
   const ritardi = await pagina.evaluate(() => [window.__velmoraRitardi, window.__velmoraGestori]);
   await pagina.close();
   return ritardi;
+}
+
+// Types `tasto` into the page's focused box `volte` times, each time erased with Backspace once
+// measured.
+const ripetiTasto = (pagina, tasto, volte) => ripeti(pagina, volte, async (i) => {
+  if (i) await pagina.keyboard.press('Backspace');
+  await pagina.keyboard.press(tasto);
+});
+
+const nomeDi = (nomi, n) => (nomi.nomi[n] || [])[0];
+
+async function tasti(browser, indirizzo, disegno, nomi, volte) {
+  const gioco = disegno.finestre[1];
+  const contatore = gioco.controlli.find((c) => nomeDi(nomi, c.nome) === 'Errati' && c.caption !== 'Errati').nome;
+  const avvio = disegno.finestre[0].controlli.find((c) => c.tipo === 'pulsante').nome;
+  const pagina = await browser.newPage();
+  await pagina.evaluateOnNewDocument(strumentoRitardi, 'keyup', 'keyup', `[data-nome="${contatore}"]`, null);
+  await pagina.goto(indirizzo);
+  await entra(pagina, avvio);
+  // The open box has the focus: a digit other than every lamb count there can be is wrong.
+  const sbagliata = await pagina.evaluate((colonna) => {
+    const dentro = [...document.querySelectorAll(`[data-nome^="${colonna}("]`)].filter((e) => e.checkVisibility()).length;
+    return String((dentro + 1) % 10);
+  }, 'Image1');
+  return ripetiTasto(pagina, sbagliata, volte);
 }
 
 // The browser's own floor for the same way: a page of one box whose key-up handler does no more
@@ -160,10 +269,75 @@ const PAGINA_TASTI = '<!doctype html><html lang="it"><head><meta charset="utf-8"
 
 async function tastiSemplici(browser, indirizzo, volte) {
   const pagina = await browser.newPage();
-  await pagina.evaluateOnNewDocument(strumentoTasti, 'conta');
+  await pagina.evaluateOnNewDocument(strumentoRitardi, 'keyup', 'keyup', '[data-nome="conta"]', null);
   await pagina.goto(`${indirizzo}tasti.html`);
   await pagina.focus('input');
-  return ripeti(pagina, '5', volte);
+  return ripetiTasto(pagina, '5', volte);
+}
+
+// The open box's name and its right answer, how many of the lambs it asks about show; or null.
+// `contate`: each box's picture name; `figure`: each picture's.
+function giusta(casella, contate, figure) {
+  const box = document.querySelector(casella);
+  if (!box) return null;
+  const quante = [...document.querySelectorAll('section.finestra [data-nome]')]
+    .filter((e) => figure[e.dataset.nome] === contate[box.dataset.nome] && e.checkVisibility()).length;
+  return {nome: box.dataset.nome, cifra: String(quante)};
+}
+
+// Taps on the buttons that move a lamb out or in, each of which opens a box; between them each
+// open box is answered right by keyboard and each round ended by a tap on 'avanti', unmeasured.
+async function tocchi(browser, indirizzo, disegno, nomi, volte) {
+  const gioco = disegno.finestre[1];
+  const selettore = (nome) => `[data-nome="${gioco.controlli.find((c) => nomeDi(nomi, c.nome) === nome).nome}"]`;
+  const mosse = ['fai uscire una pecora', 'fai entrare una pecora'].map(selettore);
+  const colonne = Object.fromEntries(nomi.colonne);
+  const contate = {};
+  const figure = {};
+  for (const c of gioco.controlli) {
+    const [nome, ruolo] = nomi.nomi[c.nome] || [];
+    if (ruolo === 'casella') contate[c.nome] = colonne[nome.replace(/ \d+$/, '')];
+    if (ruolo === 'figura') figure[c.nome] = nome;
+  }
+  const pagina = await browser.newPage();
+  await pagina.setViewport(TELEFONO);
+  await pagina.evaluateOnNewDocument(strumentoRitardi, 'touchend', 'click', CASELLA_APERTA, mosse.join());
+  await pagina.goto(indirizzo);
+  await entra(pagina, disegno.finestre[0].controlli.find((c) => c.tipo === 'pulsante').nome);
+  return ripeti(pagina, volte, async () => {
+    for (;;) {
+      const aperta = await pagina.evaluate(giusta, CASELLA_APERTA, contate, figure);
+      if (aperta) {
+        await pagina.keyboard.press(aperta.cifra);
+        await pagina.waitForFunction((nome) => document.querySelector(`section.finestra [data-nome="${nome}"]`).disabled,
+          {}, aperta.nome);
+        continue;
+      }
+      const mossa = await pagina.$(mosse.map((m) => `${m}:enabled`).join());
+      if (mossa) return mossa.tap();
+      const avanti = await pagina.$(`${selettore('avanti')}:enabled`);
+      if (!avanti) throw new Error('the game window has no box open and no button enabled');
+      await avanti.tap();
+      await pagina.waitForFunction((casella) => document.querySelector(casella), {}, CASELLA_APERTA);
+    }
+  });
+}
+
+// The browser's own floor for a tap: a page of one button whose click handler counts into a
+// label, laid out for a phone as the game's page is, so that no tap waits for a double tap.
+const PAGINA_TOCCHI = '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Velmora</title>' +
+  '<meta name="viewport" content="width=device-width, initial-scale=1"><link rel="icon" href="data:,">' +
+  '</head><body style="touch-action:manipulation"><button>Avanti</button><div data-nome="conta">0</div>' +
+  '<script>let n = 0; document.querySelector("button").addEventListener("click", () => {' +
+  ' document.querySelector("div").textContent = String(++n); });</script></body></html>';
+
+async function tocchiSemplici(browser, indirizzo, volte) {
+  const pagina = await browser.newPage();
+  await pagina.setViewport(TELEFONO);
+  await pagina.evaluateOnNewDocument(strumentoRitardi, 'touchend', 'click', '[data-nome="conta"]', 'button');
+  await pagina.goto(`${indirizzo}tocchi.html`);
+  const pulsante = await pagina.$('button');
+  return ripeti(pagina, volte, () => pulsante.tap());
 }
 
 async function main() {
@@ -174,6 +348,7 @@ async function main() {
   const avvio = disegno.finestre[0];
   fs.writeFileSync(path.join(cartella, 'index.html'), paginaSemplice(avvio));
   fs.writeFileSync(path.join(cartella, 'tasti.html'), PAGINA_TASTI);
+  fs.writeFileSync(path.join(cartella, 'tocchi.html'), PAGINA_TOCCHI);
   const gioco = await avviaServitore(path.resolve(opz.sito));
   const semplice = await avviaServitore(cartella);
   // Frames as soon as they are ready, not at the next of 60 a second: the wait for the display's
@@ -189,11 +364,21 @@ async function main() {
     }
     const rapporto = (q) => quantile(t.gioco.fotogramma, q) / quantile(t.semplice.fotogramma, q);
     console.log(`navigation ratio, game / plain: median ${rapporto(0.5).toFixed(2)}x, p90 ${rapporto(0.9).toFixed(2)}x (goal <= 1.25x)`);
+    if (Number(opz.lente) > 0) {
+      await visiteLente(browser, [opz.sito, ...(opz['sito-prima'] ? [opz['sito-prima']] : [])], segno,
+        Number(opz.lente));
+    }
     const [ritardi, gestori] = await tasti(browser, gioco.indirizzo, disegno, nomi, Number(opz.tasti));
     console.log(`key release to the judged frame: ${riassunto(ritardi)} (goal p99 < 4 ms)`);
     console.log(`  of which the program's key-up handler: ${riassunto(gestori)}`);
     const [semplici] = await tastiSemplici(browser, semplice.indirizzo, Number(opz.tasti));
     console.log(`key release to the next frame on a page of one box and one count: ${riassunto(semplici)}`);
+    const [toccati, gestoriTocco] = await tocchi(browser, gioco.indirizzo, disegno, nomi, Number(opz.tocchi));
+    console.log(`tap to the judged frame on a phone's screen (${TELEFONO.width} x ${TELEFONO.height} px), ` +
+      `a lamb moved and a box opened: ${riassunto(toccati)}`);
+    console.log(`  of which the program's click handler: ${riassunto(gestoriTocco)}`);
+    const [toccatiSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi));
+    console.log(`tap to the next frame on a page of one button and one count: ${riassunto(toccatiSemplici)}`);
   } finally {
     await browser.close();
     await gioco.chiudi();
