@@ -5,8 +5,9 @@
 // question answered No then Sì, and the page left when the game has ended. It holds the page's
 // layout against the windows' designs, the accessible names in Chromium's accessibility tree
 // against those the Linux run expects, and the cues started against the cue files; then plays
-// the first wrong answer again with the wrong answer's cue missing from the server. Every wait
-// polls its condition up to a deadline; a failure saves a screenshot and the page's DOM.
+// the first wrong answer again with the wrong answer's cue missing from the server, and presses
+// the start window's button before the program has arrived. Every wait polls its condition up
+// to a deadline; a failure saves a screenshot and the page's DOM.
 //
 //   node giocatore.js --sito DIR --disegno FILE --nomi FILE --schermate DIR
 const fs = require('fs');
@@ -164,7 +165,8 @@ class Giocatore {
     if (!(sbagliato in this.durate)) throw new Fallimento(`the release has no suoni/${sbagliato}`);
   }
 
-  async apri(browser, indirizzo) {
+  // `attesa`: the navigation's end goto waits for (a held file keeps the page from its load).
+  async apri(browser, indirizzo, attesa = 'load') {
     this.pagina = await browser.newPage();
     this.pagina.on('console', (m) => {
       if (m.type() !== 'error') return;
@@ -176,7 +178,7 @@ class Giocatore {
     await this.pagina.evaluateOnNewDocument(strumentoAudio);
     this.cdp = await this.pagina.createCDPSession();
     await this.cdp.send('Accessibility.enable');
-    await this.pagina.goto(indirizzo);
+    await this.pagina.goto(indirizzo, {waitUntil: attesa});
   }
 
   // --- looking ----------------------------------------------------------------------------
@@ -188,11 +190,11 @@ class Giocatore {
   }
 
   // The form whose window holds every control of its design, once shown: the page marks the
-  // section with it for the reads that follow.
-  async attendiFinestra(forma) {
+  // section with it for the reads that follow. The program's own, unless `dove` says which.
+  async attendiFinestra(forma, dove = ':not([data-anteprima])') {
     const nomiControlli = this.finestre[forma].controlli.map((c) => c.nome);
-    await attendi(`the window ${forma}`, () => this.pagina.evaluate((forma, nomi) => {
-      for (const s of document.querySelectorAll('section.finestra')) {
+    await attendi(`the window ${forma}`, () => this.pagina.evaluate((forma, nomi, dove) => {
+      for (const s of document.querySelectorAll(`section.finestra${dove}`)) {
         const qui = new Set([...s.querySelectorAll('[data-nome]')].map((e) => e.dataset.nome));
         if (nomi.every((n) => qui.has(n))) {
           s.dataset.velmoraForma = forma;
@@ -200,7 +202,7 @@ class Giocatore {
         }
       }
       return false;
-    }, forma, nomiControlli));
+    }, forma, nomiControlli, dove));
   }
 
   async finestreAperte() {
@@ -208,9 +210,9 @@ class Giocatore {
       .map((s) => s.dataset.velmoraForma || s.getAttribute('aria-label')));
   }
 
-  // Fails unless the window's client area, its colour and every shown control lie as the design
-  // says, in CSS px: each control at its place in its container's client area.
-  async controllaDisposizione(forma) {
+  // Fails unless the window's client area, its colour (one of `sfondi`) and every shown control
+  // lie as the design says, in CSS px: each control at its place in its container's client area.
+  async controllaDisposizione(forma, sfondi = this.tavolozza) {
     const f = this.finestre[forma];
     const scala = await this.scala();
     const misure = await this.pagina.evaluate((forma, scala) => {
@@ -239,7 +241,7 @@ class Giocatore {
     if (Math.abs(misure.area.w - attesa[0]) > SCARTO || Math.abs(misure.area.h - attesa[1]) > SCARTO) {
       sbagli.push(`client area ${misure.area.w} x ${misure.area.h}, not ${attesa[0]} x ${attesa[1]}`);
     }
-    if (!this.tavolozza.includes(misure.sfondo)) sbagli.push(`background ${misure.sfondo}, no palette colour`);
+    if (!sfondi.includes(misure.sfondo)) sbagli.push(`background ${misure.sfondo}, not one of ${sfondi.join(', ')}`);
     let misurati = 0;
     for (const c of f.controlli) {
       const m = misure.controlli[c.nome];
@@ -1080,6 +1082,29 @@ class Giocatore {
     console.log('offline, the copy the first visit made played a wrong answer and its cue');
   }
 
+  // The program held back by the server, its release in `rilascia`: the page shows the start
+  // window as designed, colour, names and all; a press on its button is kept, shown busy, and
+  // opens the game window once the program has arrived.
+  async primaDelModulo(rilascia) {
+    await this.attendiFinestra('FormAvvio', '[data-anteprima]');
+    await this.schermata('avvio-prima-del-programma');
+    await this.controllaDisposizione('FormAvvio', [this.finestre.FormAvvio.sfondo]);
+    await this.controllaNomi('FormAvvio');
+    const avvio = this.selettore('Avvio', 'FormAvvio');
+    await this.clic(avvio);
+    await attendi("the start window's button, pressed early, to show it is busy",
+      () => this.pagina.$eval(avvio, (b) => b.getAttribute('aria-busy') === 'true'));
+    const aperte = await this.finestreAperte();
+    if (aperte.join() !== 'FormAvvio') throw new Fallimento(`before the program ran the page showed ${aperte.join(', ')}`);
+    rilascia();
+    await this.attendiFinestra('FormDentroFuori1');
+    await attendi('the start window to close',
+      async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
+    await attendi('the first box to take the typing', async () => Giocatore.aperta(await this.leggi()));
+    await this.controllaDisposizione('FormDentroFuori1');
+    console.log('the start window was on the page before the program, and its button, pressed then, opened the game once the program was there');
+  }
+
   // velmora.wasm not served: the page says in Italian that the game did not load and offers to
   // try again, which starts the game once the file is there.
   async senzaModulo(servitore, modulo) {
@@ -1157,6 +1182,12 @@ async function main() {
     servitore.negati.add('/velmora.wasm');
     await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
     await giocatore.senzaModulo(servitore, '/velmora.wasm');
+
+    giocatore = new Giocatore(opz, disegno, nomi);
+    const rilascia = servitore.trattieni('/velmora.wasm');
+    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
+    await giocatore.primaDelModulo(rilascia);
+    giocatore.controllaErrori('with the program held back');
 
     for (const [nome, larghezza, altezza] of SCHERMI_TOCCO) {
       giocatore = new Giocatore(opz, disegno, nomi);
