@@ -93,6 +93,13 @@ function senzaSchedaAudio() {
   };
 }
 
+// Installed before the page's scripts: the page as a tab opened in the background has it, hidden
+// and drawing no frame.
+function inSecondoPiano() {
+  Object.defineProperty(document, 'visibilityState', {get: () => 'hidden'});
+  window.requestAnimationFrame = () => 0;
+}
+
 function strumentoAudio() {
   const registro = {contesti: [], suoni: []};
   Object.defineProperty(window, '__velmoraAudio', {value: registro});
@@ -1188,6 +1195,13 @@ async function main() {
     await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
     await giocatore.primaDelModulo(rilascia);
     giocatore.controllaErrori('with the program held back');
+
+    giocatore = new Giocatore(opz, disegno, nomi);
+    giocatore.prima.push(inSecondoPiano);
+    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
+    await giocatore.attendiFinestra('FormAvvio');
+    giocatore.controllaErrori('in the background');
+    console.log('a page opened in the background, drawing no frame, started the program');
 
     for (const [nome, larghezza, altezza] of SCHERMI_TOCCO) {
       giocatore = new Giocatore(opz, disegno, nomi);

@@ -115,10 +115,17 @@ async function navigazione(browser, indirizzi, segno, volte) {
 }
 
 // Presses the start window's button named `avvio` as soon as it shows (a tap on a touch screen,
-// else a click), and waits for the game's first box to have the focus.
+// else a click), and waits for the game's first box to have the focus. The press goes to the
+// button's place, as a child's does: the page's own start window may give way to the program's
+// in between, with its button in the same place.
 async function entra(pagina, avvio) {
-  const pulsante = await pagina.waitForSelector(`[data-nome="${avvio}"]`, {visible: true});
-  await ((pagina.viewport() || {}).hasTouch ? pulsante.tap() : pulsante.click());
+  const selettore = `[data-nome="${avvio}"]`;
+  await pagina.waitForSelector(selettore, {visible: true});
+  const {x, y} = await pagina.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+  }, selettore);
+  await ((pagina.viewport() || {}).hasTouch ? pagina.touchscreen.tap(x, y) : pagina.mouse.click(x, y));
   await pagina.waitForFunction((casella) => document.activeElement && document.activeElement.matches(casella),
     {}, CASELLA_APERTA);
 }
