@@ -1090,26 +1090,40 @@ class Giocatore {
   }
 
   // The program held back by the server, its release in `rilascia`: the page shows the start
-  // window as designed, colour, names and all; a press on its button is kept, shown busy, and
-  // opens the game window once the program has arrived.
-  async primaDelModulo(rilascia) {
+  // window as designed, colour, names and all. A press on its button is kept, shown busy, and
+  // opens the game window once the program has arrived; or, `tenuto`, the press is still held
+  // down as the program takes over, and opens it as it is let go.
+  async primaDelModulo(rilascia, tenuto) {
     await this.attendiFinestra('FormAvvio', '[data-anteprima]');
     await this.schermata('avvio-prima-del-programma');
     await this.controllaDisposizione('FormAvvio', [this.finestre.FormAvvio.sfondo]);
     await this.controllaNomi('FormAvvio');
     const avvio = this.selettore('Avvio', 'FormAvvio');
-    await this.clic(avvio);
-    await attendi("the start window's button, pressed early, to show it is busy",
-      () => this.pagina.$eval(avvio, (b) => b.getAttribute('aria-busy') === 'true'));
+    if (tenuto) {
+      const r = await (await this.pagina.$(avvio)).boundingBox();
+      await this.pagina.mouse.move(r.x + r.width / 2, r.y + r.height / 2);
+      await this.pagina.mouse.down();
+    } else {
+      await this.clic(avvio);
+      await attendi("the start window's button, pressed early, to show it is busy",
+        () => this.pagina.$eval(avvio, (b) => b.getAttribute('aria-busy') === 'true'));
+    }
     const aperte = await this.finestreAperte();
     if (aperte.join() !== 'FormAvvio') throw new Fallimento(`before the program ran the page showed ${aperte.join(', ')}`);
     rilascia();
+    if (tenuto) {
+      await attendi("the program's start window to take the place of the page's",
+        () => this.pagina.evaluate(() => !document.querySelector('[data-anteprima]')));
+      await this.pagina.mouse.up();
+    }
     await this.attendiFinestra('FormDentroFuori1');
     await attendi('the start window to close',
       async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
     await attendi('the first box to take the typing', async () => Giocatore.aperta(await this.leggi()));
     await this.controllaDisposizione('FormDentroFuori1');
-    console.log('the start window was on the page before the program, and its button, pressed then, opened the game once the program was there');
+    console.log(`the start window was on the page before the program, and its button, ${tenuto ?
+      'held down as the program took over, opened the game as it was let go' :
+      'pressed then, opened the game once the program was there'}`);
   }
 
   // velmora.wasm not served: the page says in Italian that the game did not load and offers to
@@ -1190,11 +1204,13 @@ async function main() {
     await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
     await giocatore.senzaModulo(servitore, '/velmora.wasm');
 
-    giocatore = new Giocatore(opz, disegno, nomi);
-    const rilascia = servitore.trattieni('/velmora.wasm');
-    await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
-    await giocatore.primaDelModulo(rilascia);
-    giocatore.controllaErrori('with the program held back');
+    for (const tenuto of [false, true]) {
+      giocatore = new Giocatore(opz, disegno, nomi);
+      const rilascia = servitore.trattieni('/velmora.wasm');
+      await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
+      await giocatore.primaDelModulo(rilascia, tenuto);
+      giocatore.controllaErrori('with the program held back');
+    }
 
     giocatore = new Giocatore(opz, disegno, nomi);
     giocatore.prima.push(inSecondoPiano);

@@ -117,14 +117,19 @@ async function navigazione(browser, indirizzi, segno, volte) {
 // Presses the start window's button named `avvio` as soon as it shows (a tap on a touch screen,
 // else a click), and waits for the game's first box to have the focus. The press goes to the
 // button's place, as a child's does: the page's own start window may give way to the program's
-// in between, with its button in the same place.
+// in between, with its button in the same place. The place is read once the button has been
+// drawn: the page fits the window to the screen as it lays it out, before its first frame.
 async function entra(pagina, avvio) {
   const selettore = `[data-nome="${avvio}"]`;
   await pagina.waitForSelector(selettore, {visible: true});
-  const {x, y} = await pagina.evaluate((s) => {
-    const r = document.querySelector(s).getBoundingClientRect();
-    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
-  }, selettore);
+  const {x, y} = await pagina.evaluate((s) => new Promise((fatto) => {
+    const dopo = () => {
+      const r = document.querySelector(s).getBoundingClientRect();
+      fatto({x: r.x + r.width / 2, y: r.y + r.height / 2});
+    };
+    // The first callback comes before the frame is drawn, the second after it.
+    requestAnimationFrame(() => requestAnimationFrame(dopo));
+  }), selettore);
   await ((pagina.viewport() || {}).hasTouch ? pagina.touchscreen.tap(x, y) : pagina.mouse.click(x, y));
   await pagina.waitForFunction((casella) => document.activeElement && document.activeElement.matches(casella),
     {}, CASELLA_APERTA);
