@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Colore.h"
-#include "Tasto.h"
-
 #include <string>
 #include <string_view>
+
+struct Colore;
+struct Tasto;
 
 // What a control's events reach: the handlers the toolkit keeps for it.
 struct EventiControllo {

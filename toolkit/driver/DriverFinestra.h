@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Colore.h"
-#include "Disegno.h"
 #include "DriverControllo.h"
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
+
+struct Colore;
+struct DisegnoFinestra;
+struct VoceDisegno;
 
 // What a window's events reach: its menu's handlers, and the toolkit that deletes it.
 struct EventiFinestra {

@@ -1,6 +1,7 @@
 #include "ControlloQt.h"
 
 #include "CasellaTesto.h"
+#include "Colore.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,9 +1,11 @@
 #include "FinestraQt.h"
 
 #include "CasellaTesto.h"
+#include "Colore.h"
 #include "Costruttore.h"
 #include "ImmaginiQt.h"
 #include "Riquadro.h"
+#include "Tasto.h"
 #include "Twips.h"
 
 #include <QAction>

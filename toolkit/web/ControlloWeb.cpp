@@ -1,6 +1,7 @@
 #include "ControlloWeb.h"
 
 #include "ImmaginiWeb.h"
+#include "Tasto.h"
 #include "Twips.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "Accessibile.h"
 #include "Errore.h"
 #include "Figura.h"
+#include "Tasto.h"
 #include "Twips.h"
 #include "Unicode.h"
 

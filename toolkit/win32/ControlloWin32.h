@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colore.h"
 #include "Disegno.h"
 #include "DriverControllo.h"
 #include "FinestraOspite.h"

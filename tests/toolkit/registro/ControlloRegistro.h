@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Colore.h"
 #include "Disegno.h"
 #include "DriverControllo.h"
+#include "Tasto.h"
 
 #include <optional>
 #include <string>
