@@ -10,6 +10,7 @@
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
 #include "Gestore.h"
+#include "GiroIntero.h"
 #include "ModuloColoriSuoni.h"
 #include "PiattaformaRegistro.h"
 #include "ServizioSuonoFinto.h"
@@ -131,45 +132,26 @@ TEST_F(FormsTest, TheGameWindowsDesignAndFirstActivation) {
     EXPECT_EQ(estrazioni.fatte, 2);
 }
 
-// A whole round: right answers read off the lambs that show, one wrong answer on the way, the
-// cues and captions after every event, then the next round.
+// A whole round (GiroIntero.h) over the recording backend, then the next round.
 TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
     FinestraRegistro &w = Registro(GiocoAvviato(3));
     ControlloRegistro &command2 = w.Controllo("Command2");
+    const TavoloGiro tavolo{
+        [&w](const std::string &n) { return w.Controllo(n).Abilitato(); },
+        [&w](const std::string &n) { return w.Controllo(n).Visibile(); },
+        [&w](const std::string &n) { return w.Controllo(n).Testo(); },
+        [&w](const std::string &n) { w.Controllo(n).Clicca(); },
+        [&w] {
+            const ControlloRegistro *c = w.Fuoco();
+            return c ? NomeControllo(c->voce.nome, c->voce.indice) : std::string();
+        },
+        [&w](int n) { Cifra(w, n); },
+        [&w](const char *nome) { return Visibili(w, nome); },
+        [this] { return Cues().empty() ? std::string() : Cues().back(); },
+        [&w] { return w.Annunci().empty() ? std::string() : w.Annunci().back(); },
+    };
     int giuste = 0;
-    bool sbagliata = false;
-    for (int passo = 0; passo < 40 && !command2.Abilitato(); ++passo) {
-        if (w.Controllo("BtFuori").Abilitato()) {
-            w.Controllo("BtFuori").Clicca();
-            continue;
-        }
-        if (w.Controllo("BtDentro").Abilitato()) {
-            w.Controllo("BtDentro").Clicca();
-            continue;
-        }
-        ControlloRegistro *box = w.Fuoco();
-        ASSERT_TRUE(box && box->voce.tipo == Tipo::Casella && box->Abilitato());
-        const std::string colonna = box->voce.nome;
-        const int risposta =
-            Visibili(w, colonna == "Text1" || colonna == "Text3" ? "Image1" : "Image2");
-        if (!sbagliata) {
-            sbagliata = true;
-            Cifra(w, (risposta + 1) % 10);
-            EXPECT_EQ(w.Fuoco(), box);
-            EXPECT_EQ(w.Controllo("EtichettaErrati").Testo(), " 1");
-            EXPECT_EQ(Cues().back(), "no.wav");
-            EXPECT_TRUE(w.Controllo("ComandoIconaNo").Visibile());
-            EXPECT_FALSE(w.Controllo("ComandoIconaSi").Visibile());
-        }
-        Cifra(w, risposta);
-        ++giuste;
-        EXPECT_EQ(w.Annunci().back(), "Giusto. Esatti " + std::to_string(giuste) + ", errati 1.");
-        EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " " + std::to_string(giuste));
-        EXPECT_EQ(Cues().back().substr(0, 2), "si");
-        EXPECT_TRUE(w.Controllo("ComandoIconaSi").Visibile());
-        EXPECT_FALSE(box->Abilitato());
-        EXPECT_EQ(box->Testo(), std::to_string(risposta));
-    }
+    EXPECT_EQ(GiocaUnGiro(tavolo, giuste), std::vector<std::string>{});
     ASSERT_TRUE(command2.Abilitato());
     EXPECT_EQ(giuste, 16);
     EXPECT_EQ(Cues().size(), 17u);

@@ -7,6 +7,7 @@
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
 #include "Gestore.h"
+#include "GiroIntero.h"
 #include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
 #include "ServizioSuonoFinto.h"
@@ -428,50 +429,36 @@ class FormsTest : public QObject {
         QCOMPARE(estrazioni.fatte, 2);
     }
 
-    // A whole round played from the keyboard and the buttons, with right answers read off
-    // the screen, a wrong answer on the way, and the cues and captions after every event.
+    // The forms' whole round (GiroIntero.h) played with Qt's own keys and clicks, then what
+    // typing does after it, and the next round.
     void unGiroIntero() {
         FormDentroFuori1 *w = GiocoAvviato(3);
-        auto *btFuori = Widget<QToolButton>(w, "BtFuori");
-        auto *btDentro = Widget<QToolButton>(w, "BtDentro");
         auto *command2 = Widget<QToolButton>(w, "Command2");
         auto *esatti = Widget<QLabel>(w, "EtichettaEsatti");
-        auto *errati = Widget<QLabel>(w, "EtichettaErrati");
         auto *si = Widget<QLabel>(w, "ComandoIconaSi");
-        auto *no = Widget<QLabel>(w, "ComandoIconaNo");
+        const auto controllo = [w](const std::string &n) { return Widget<QWidget>(w, n.c_str()); };
+        const TavoloGiro tavolo{
+            [=](const std::string &n) { return controllo(n)->isEnabled(); },
+            [=](const std::string &n) { return controllo(n)->isVisibleTo(&FinestraDi(*w)); },
+            // Labels and boxes alike hold their text in the property "text".
+            [=](const std::string &n) {
+                return controllo(n)->property("text").toString().toStdString();
+            },
+            [=](const std::string &n) { QTest::mouseClick(controllo(n), Qt::LeftButton); },
+            [] {
+                QWidget *fuoco = QApplication::focusWidget();
+                return fuoco ? fuoco->objectName().toStdString() : std::string();
+            },
+            [](int n) { Cifra(n); },
+            [w](const char *nome) { return Visibili(w, nome); },
+            [this] { return Cues().isEmpty() ? std::string() : Cues().last().toStdString(); },
+            {},
+        };
         int giuste = 0;
-        bool sbagliata = false;
-        for (int passo = 0; passo < 40 && !command2->isEnabled(); ++passo) {
-            if (btFuori->isEnabled()) {
-                QTest::mouseClick(btFuori, Qt::LeftButton);
-                continue;
-            }
-            if (btDentro->isEnabled()) {
-                QTest::mouseClick(btDentro, Qt::LeftButton);
-                continue;
-            }
-            auto *box = qobject_cast<CasellaTesto *>(QApplication::focusWidget());
-            QVERIFY2(box && box->isEnabled(), "an open box has the focus");
-            const bool perDentro =
-                box->objectName().startsWith("Text1") || box->objectName().startsWith("Text3");
-            const int risposta = Visibili(w, perDentro ? "Image1" : "Image2");
-            if (!sbagliata) {
-                sbagliata = true;
-                Cifra(risposta + 1);
-                QCOMPARE(box->text(), QString::number(risposta + 1));
-                QCOMPARE(QApplication::focusWidget(), box);
-                QCOMPARE(errati->text(), QString(" 1"));
-                QCOMPARE(Cues().last(), QString("no.wav"));
-                QVERIFY(no->isVisibleTo(&FinestraDi(*w)) && !si->isVisibleTo(&FinestraDi(*w)));
-            }
-            Cifra(risposta);
-            ++giuste;
-            QCOMPARE(esatti->text(), QStringLiteral(" %1").arg(giuste));
-            QVERIFY(Cues().last().startsWith("si"));
-            QVERIFY(si->isVisibleTo(&FinestraDi(*w)) && !no->isVisibleTo(&FinestraDi(*w)));
-            QVERIFY(!box->isEnabled());
-            QCOMPARE(box->text(), QString::number(risposta));
-        }
+        std::string sbagli;
+        for (const std::string &sbaglio : GiocaUnGiro(tavolo, giuste))
+            sbagli += sbaglio + "; ";
+        QVERIFY2(sbagli.empty(), sbagli.c_str());
         QVERIFY(command2->isEnabled());
         QCOMPARE(giuste, 16);
         QCOMPARE(Cues().size(), 17);
