@@ -271,13 +271,18 @@ async function tasti(browser, indirizzo, disegno, nomi, volte) {
   return ripetiTasto(pagina, sbagliata, volte);
 }
 
-// The browser's own floor for the same way: a page of one box whose key-up handler does no more
-// than count into a label.
-const PAGINA_TASTI = '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Velmora</title>' +
-  '<link rel="icon" href="data:,"></head><body><input data-nome="casella"><div data-nome="conta">0' +
-  '</div><script>let n = 0; document.querySelector("input").addEventListener("keyup", (e) => {' +
-  ' if (/^[0-9]$/.test(e.key)) document.querySelector("div").textContent = String(++n); });' +
-  '</script></body></html>';
+// A page of one control whose `evento` handler does no more than count into a label, when the
+// event `e` passes `filtro`: the browser's own floor for a way of answering. `testa` goes into
+// the page's head, `stile` onto its body.
+const paginaPavimento = (controllo, evento, filtro, testa = '', stile = '') =>
+  '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Velmora</title>' +
+  `${testa}<link rel="icon" href="data:,"></head><body style="${stile}">${controllo}` +
+  '<div data-nome="conta">0</div><script>let n = 0; document.body.firstElementChild' +
+  `.addEventListener("${evento}", (e) => { if (${filtro}) ` +
+  'document.querySelector("div").textContent = String(++n); });</script></body></html>';
+
+// The floor for the same way: a box whose key-up handler counts the digits.
+const PAGINA_TASTI = paginaPavimento('<input data-nome="casella">', 'keyup', '/^[0-9]$/.test(e.key)');
 
 async function tastiSemplici(browser, indirizzo, volte) {
   const pagina = await browser.newPage();
@@ -335,13 +340,10 @@ async function tocchi(browser, indirizzo, disegno, nomi, volte) {
   });
 }
 
-// The browser's own floor for a tap: a page of one button whose click handler counts into a
-// label, laid out for a phone as the game's page is, so that no tap waits for a double tap.
-const PAGINA_TOCCHI = '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Velmora</title>' +
-  '<meta name="viewport" content="width=device-width, initial-scale=1"><link rel="icon" href="data:,">' +
-  '</head><body style="touch-action:manipulation"><button>Avanti</button><div data-nome="conta">0</div>' +
-  '<script>let n = 0; document.querySelector("button").addEventListener("click", () => {' +
-  ' document.querySelector("div").textContent = String(++n); });</script></body></html>';
+// The floor for a tap: a button whose click handler counts, on a page laid out for a phone as
+// the game's page is, so that no tap waits for a double tap.
+const PAGINA_TOCCHI = paginaPavimento('<button>Avanti</button>', 'click', 'true',
+  '<meta name="viewport" content="width=device-width, initial-scale=1">', 'touch-action:manipulation');
 
 async function tocchiSemplici(browser, indirizzo, volte) {
   const pagina = await browser.newPage();
