@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Disegno.h"
 #include "DriverFinestra.h"
 #include "Messaggio.h"
 
@@ -9,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+struct DisegnoFinestra;
 
 // A message box as the toolkit hands it to a backend: its text with lines broken by "\n", and its
 // buttons left to right with their Italian captions, an & before a caption's access key. Enter
