@@ -46,7 +46,11 @@ def ammesso(modificatori, tasto):
     """False for the combinations the window manager or the X server keeps for itself: they
     close the window (Alt+F4), lower it or pass the focus on (Alt+Escape, Alt+Tab), send it to
     another desktop (Ctrl or Shift with Alt and an arrow) or end the server
-    (Ctrl+Alt+Backspace)."""
+    (Ctrl+Alt+Backspace). False too for Shift+F10 with any other modifier, which may open an
+    answer box's own menu: that menu takes the next click, so whether a click on the menu bar
+    opens a message box could not be known before it is sent."""
+    if "shift" in modificatori and tasto == "F10":
+        return False
     if "alt" not in modificatori:
         return True
     if tasto in ("F4", "Escape", "Tab"):
