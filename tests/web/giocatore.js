@@ -1120,6 +1120,13 @@ class Giocatore {
     await attendi('the start window to close',
       async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
     await attendi('the first box to take the typing', async () => Giocatore.aperta(await this.leggi()));
+    // The press is over: later presses and keys reach the game alone.
+    const prima = await this.leggi();
+    await this.premi(1, 1);
+    await this.pagina.keyboard.press('Shift');
+    await this.giocoUguale(prima, 'a click on the page and Shift after the game opened');
+    const dopo = await this.finestreAperte();
+    if (dopo.join() !== 'FormDentroFuori1') throw new Fallimento(`after the game opened the page shows ${dopo.join(', ')}`);
     await this.controllaDisposizione('FormDentroFuori1');
     console.log(`the start window was on the page before the program, and its button, ${tenuto ?
       'held down as the program took over, opened the game as it was let go' :
