@@ -1107,6 +1107,9 @@ class Giocatore {
       await this.clic(avvio);
       await attendi("the start window's button, pressed early, to show it is busy",
         () => this.pagina.$eval(avvio, (b) => b.getAttribute('aria-busy') === 'true'));
+      // A click beside the button afterwards takes nothing back.
+      const etichetta = this.finestre.FormAvvio.controlli.find((c) => c.tipo === 'etichetta');
+      await this.clic(`section.finestra[data-velmora-forma="FormAvvio"] [data-nome="${etichetta.nome}"]`);
     }
     const aperte = await this.finestreAperte();
     if (aperte.join() !== 'FormAvvio') throw new Fallimento(`before the program ran the page showed ${aperte.join(', ')}`);
