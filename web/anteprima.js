@@ -18,7 +18,6 @@
       this.style = {};
       const el = this;
       this.classList = {
-        add(c) { el.className = [...new Set([...el.className.split(' '), c])].join(' ').trim(); },
         remove(c) { el.className = el.className.split(' ').filter((x) => x && x !== c).join(' '); },
       };
     }
@@ -30,7 +29,6 @@
       else this.removeAttribute(nome);
     }
     append(...nodi) { for (const n of nodi) this.aggiungi(n, this.figli.length); }
-    prepend(...nodi) { nodi.forEach((n, i) => this.aggiungi(n, i)); }
     aggiungi(nodo, dove) {
       if (nodo instanceof Elemento) {
         nodo.remove();
@@ -43,9 +41,7 @@
       this.genitore = null;
     }
     addEventListener() {}
-    focus() { documento.activeElement = this; }
     set textContent(testo) { this.figli = [String(testo)]; }
-    get textContent() { return this.figli.map((f) => (f instanceof Elemento ? f.textContent : f)).join(''); }
     get outerHTML() {
       const stile = Object.entries(this.style).map(([k, v]) => `${trattini(k)}: ${v};`).join(' ');
       const attributi = [...this.attributi, ...(stile ? [['style', stile]] : [])]
@@ -67,7 +63,6 @@
 
   const radice = new Elemento('div');
   const documento = {
-    activeElement: null,
     createElement: (tag) => new Elemento(tag),
     getElementById: (id) => (id === 'velmora' ? radice : null),
     querySelector: () => null,

@@ -61,13 +61,11 @@ function linea(byteAlSecondo) {
 // pictures and the sounds as they are.
 function avviaServitore(radice, {lento} = {}) {
   const negati = new Set();
-  const richieste = new Map();
   const registro = [];
   const trattenuti = new Map();
   const manda = lento && linea(lento.byteAlSecondo);
   const servitore = http.createServer(async (richiesta, risposta) => {
     const percorso = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
-    richieste.set(percorso, (richieste.get(percorso) || 0) + 1);
     const rinvio = richiesta.headers.referer;
     const voce = {percorso, da: rinvio && new URL(rinvio).pathname, inizio: adesso()};
     registro.push(voce);
@@ -96,7 +94,13 @@ function avviaServitore(radice, {lento} = {}) {
   });
   return new Promise((fatto) => servitore.listen(0, '127.0.0.1', () => fatto({
     indirizzo: `http://127.0.0.1:${servitore.address().port}/`,
-    negati, richieste, registro,
+    negati, registro,
+    // How many requests each path got.
+    get richieste() {
+      const conti = new Map();
+      for (const {percorso} of registro) conti.set(percorso, (conti.get(percorso) || 0) + 1);
+      return conti;
+    },
     // Holds back the responses to `percorso` until the function it returns is called.
     trattieni: (percorso) => {
       let rilascia;
