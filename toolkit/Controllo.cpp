@@ -8,12 +8,10 @@ bool HaTesto(Tipo tipo) {
     return tipo == Tipo::Etichetta || tipo == Tipo::Casella || tipo == Tipo::Pulsante;
 }
 
-// Whether the control may have the focus: only a box, button or picture box, enabled and shown,
-// is asked (a page's answer costs a call into the browser, and a round sets every control).
-bool PuoAvereFuoco(const Controllo::Voce &voce) {
-    const bool tipo =
-        voce.tipo == Tipo::Casella || voce.tipo == Tipo::Pulsante || voce.tipo == Tipo::Riquadro;
-    return tipo && voce.abilitato && voce.visibile && voce.driver->HaFuoco();
+// Whether the control has the focus: only one that can take it is asked (a page's answer costs a
+// call into the browser, and a round sets every control).
+bool TieneIlFuoco(const Controllo::Voce &voce) {
+    return voce.PrendeFuoco() && voce.driver->HaFuoco();
 }
 
 } // namespace
@@ -29,7 +27,7 @@ std::string Controllo::Testo() const {
 }
 
 void Controllo::Abilita(bool abilitato) {
-    const bool lascia = !abilitato && PuoAvereFuoco(*voce_);
+    const bool lascia = !abilitato && TieneIlFuoco(*voce_);
     voce_->abilitato = abilitato;
     voce_->driver->Abilita(abilitato);
     if (lascia)
@@ -37,7 +35,7 @@ void Controllo::Abilita(bool abilitato) {
 }
 
 void Controllo::Mostra(bool visibile) {
-    const bool lascia = !visibile && PuoAvereFuoco(*voce_);
+    const bool lascia = !visibile && TieneIlFuoco(*voce_);
     voce_->visibile = visibile;
     voce_->driver->Mostra(visibile);
     if (lascia)

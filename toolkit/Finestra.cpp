@@ -33,10 +33,10 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
 
     void Comando(std::size_t numero) override { Gestore::Chiama(comandi.at(numero)); }
     void Chiusa() override { delete &finestra; }
-    void Tab(const DriverControllo *da, bool indietro) override {
+    void Tab(bool indietro) override {
         const auto trovata =
             std::find_if(ordine.begin(), ordine.end(),
-                         [da](const Controllo::Voce *v) { return v->driver == da; });
+                         [](const Controllo::Voce *v) { return v->driver->HaFuoco(); });
         Controllo::Voce *voce = trovata == ordine.end() ? nullptr : *trovata;
         Sposta(voce, indietro);
         // Once the focus has gone, Tab's release reaches the control that took it, never this

@@ -13,10 +13,10 @@ struct VoceDisegno;
 struct EventiFinestra {
     // The menu command added `numero`-th, from 0, was chosen.
     virtual void Comando(std::size_t numero) = 0;
-    // Tab, or Shift+Tab (`indietro`), was pressed while `da` had the focus (nullptr: none of the
-    // window's controls), after `da` reported its key-down: the toolkit moves the focus along
-    // the tab order.
-    virtual void Tab(const DriverControllo *da, bool indietro) = 0;
+    // Tab, or Shift+Tab (`indietro`), was pressed, after the control with the focus, if any,
+    // reported its key-down: the toolkit moves the focus along the tab order from the control
+    // that has it (HaFuoco) now.
+    virtual void Tab(bool indietro) = 0;
     // The window is gone, closed by the program or by the window system; called from the event
     // loop, never inside a handler. The toolkit deletes the window's driver here.
     virtual void Chiusa() = 0;

@@ -77,12 +77,8 @@ void FinestraQt::Mostra() {
 bool FinestraQt::focusNextPrevChild(bool avanti) {
     // Tab and Backtab from any control, and the window's activation with none focused, come
     // here; so does a disabled or hidden control's focus, which the toolkit moves later.
-    if (!ControlloQt::fuocoFermo) {
-        QWidget *fuoco = focusWidget();
-        const auto da = std::find_if(controlli_.begin(), controlli_.end(),
-                                     [fuoco](const auto &c) { return c->widget == fuoco; });
-        eventi_.Tab(da == controlli_.end() ? nullptr : da->get(), !avanti);
-    }
+    if (!ControlloQt::fuocoFermo)
+        eventi_.Tab(!avanti);
     return true;
 }
 

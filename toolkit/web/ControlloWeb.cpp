@@ -160,7 +160,7 @@ void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int tab) {
         eventi_.TastoGiu(tasto);
         // Tab moves the focus after its key-down.
         if (tab)
-            finestra_.Tab(this, tab < 0);
+            finestra_.Tab(tab < 0);
         break;
     case Pagina::Evento::TastoSu:
         eventi_.TastoSu(tasto);

@@ -3,8 +3,6 @@
 #include "ImmaginiWeb.h"
 #include "Twips.h"
 
-#include <algorithm>
-
 using emscripten::val;
 
 FinestraWeb::FinestraWeb(const DisegnoFinestra &disegno, EventiFinestra &eventi)
@@ -76,7 +74,5 @@ void FinestraWeb::Chiudi() {
 
 void FinestraWeb::Ricevi(Pagina::Evento, int, int tab) {
     // A Tab from a control that is no box, or from none.
-    const auto da = std::find_if(controlli_.begin(), controlli_.end(),
-                                 [](const auto &c) { return c->HaFuoco(); });
-    eventi_.Tab(da == controlli_.end() ? nullptr : da->get(), tab < 0);
+    eventi_.Tab(tab < 0);
 }

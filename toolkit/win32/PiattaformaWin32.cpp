@@ -85,8 +85,7 @@ int PiattaformaWin32::Esegui() {
             if (FinestraWin32 *finestra = FinestraWin32::Di(messaggio.hwnd)) {
                 DispatchMessageW(&messaggio);
                 if (!Gestore::fermo)
-                    finestra->eventi.Tab(finestra->DiFinestra(messaggio.hwnd),
-                                         GetKeyState(VK_SHIFT) < 0);
+                    finestra->eventi.Tab(GetKeyState(VK_SHIFT) < 0);
                 continue;
             }
         }

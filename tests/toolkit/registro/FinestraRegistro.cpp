@@ -40,7 +40,7 @@ void FinestraRegistro::DaiFuoco(ControlloRegistro *controllo) {
 void FinestraRegistro::Tab(bool indietro) {
     if (fuoco_)
         fuoco_->Premi(Tasto::Tab, true);
-    eventi_.Tab(fuoco_, indietro);
+    eventi_.Tab(indietro);
     if (fuoco_)
         fuoco_->Premi(Tasto::Tab, false);
 }
