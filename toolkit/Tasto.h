@@ -12,6 +12,11 @@ struct Tasto {
     static constexpr Tasto Cifra(int n) { return {static_cast<std::int16_t>('0' + n)}; }
     // The letter key `lettera`, 'A'-'Z'.
     static constexpr Tasto Lettera(char lettera) { return {static_cast<std::int16_t>(lettera)}; }
+    // The key that types `carattere` on the Italian keyboard, plain, shifted or with AltGr, so a
+    // key's press and release agree whatever it typed: letters whatever the case, digits, the
+    // OEM codes 186-226 for punctuation and accented letters; ` and ~, absent there, keep their
+    // US 192. {0} for a character no key of it types.
+    static Tasto DelCarattere(char32_t carattere);
     bool operator==(const Tasto &) const = default;
 };
 

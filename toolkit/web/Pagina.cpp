@@ -1,5 +1,6 @@
 #include "Pagina.h"
 
+#include "Tasto.h"
 #include "Twips.h"
 
 #include <emscripten/emscripten.h>
@@ -10,6 +11,11 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void velmora_evento(Pagina::Ricevente *ricevente, int evento,
                                                     int codice, int tab) {
     ricevente->Ricevi(static_cast<Pagina::Evento>(evento), codice, tab);
+}
+
+// The code of the key that types the character `carattere`, for a box's text typed with no key.
+extern "C" EMSCRIPTEN_KEEPALIVE int velmora_tasto(int carattere) {
+    return Tasto::DelCarattere(static_cast<char32_t>(carattere)).codice;
 }
 
 // The page's handler of each Pagina::Evento, on Module for Ascolta to find: it passes the event
@@ -27,8 +33,9 @@ EM_JS(void, velmora_gestori, (), {
         return evento.shiftKey ? -1 : 1;
     };
     // A box remembers whether its last key-down named its key: then the key-up is judged. An
-    // on-screen keyboard often names none (key code 229) or sends its text alone: the text is
-    // then the key, judged as it arrives, after the key-down that empties the box if none came.
+    // on-screen keyboard often names none (key code 229) or sends its text alone: the key that
+    // types the text's last character is then judged as the text arrives, after the key-down that
+    // empties the box if none came.
     const giu = function(evento) {
         evento.currentTarget.velmoraTasto = evento.keyCode == 229 ? "senza codice" : "con codice";
         passa(evento, 1, tab(evento));
@@ -45,7 +52,7 @@ EM_JS(void, velmora_gestori, (), {
         if (tasto == "con codice" || !evento.data)
             return;
         box.velmoraTasto = null;
-        const codice = evento.data.toUpperCase().charCodeAt(evento.data.length - 1);
+        const codice = _velmora_tasto(evento.data.charCodeAt(evento.data.length - 1));
         if (!tasto) {
             passa(evento, 1, 0, codice);
             box.value = evento.data;
