@@ -208,9 +208,9 @@ void ControlloWin32::DisegnaPulsante(const DRAWITEMSTRUCT &voce) {
         GetTextExtentPoint32W(dc, testo.c_str(), static_cast<int>(testo.size()), &misura);
     int lf = 0, af = 0;
     if (immagine) {
-        const Figura &figura = Figura::Di(*immagine);
-        lf = risorse.Scala(figura.Larghezza());
-        af = risorse.Scala(figura.Altezza());
+        const MappaPixel &figura = Figura::Di(*immagine);
+        lf = risorse.Scala(figura.larghezza);
+        af = risorse.Scala(figura.altezza);
     }
     const int spazio = immagine && !testo.empty() ? risorse.Scala(2) : 0;
     const int y = r.top + (r.bottom - r.top - af - spazio - misura.cy) / 2 + spinta;

@@ -44,7 +44,6 @@ struct ControlloWin32 final : DriverControllo {
 
     // Drawn by its container rather than by a window of its own.
     bool Leggero() const;
-    // Can take the keyboard focus: boxes, buttons and the picture box.
     // The window the control lies in.
     HWND Contenitore() const;
     // Places the control at the window's DPI and gives it its font.

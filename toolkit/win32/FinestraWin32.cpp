@@ -213,8 +213,8 @@ void FinestraWin32::Dipingi(HWND contenitore, HDC schermo, const RECT &daDipinge
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     if (riquadro) {
         // The picture box's picture at its own size from the top-left corner, never stretched.
-        const Figura &figura = Figura::Di(*riquadro->immagine);
-        const int l = risorse.Scala(figura.Larghezza()), a = risorse.Scala(figura.Altezza());
+        const MappaPixel &figura = Figura::Di(*riquadro->immagine);
+        const int l = risorse.Scala(figura.larghezza), a = risorse.Scala(figura.altezza);
         HDC sorgente = CreateCompatibleDC(dc);
         HGDIOBJ prima = SelectObject(sorgente, risorse.Bitmap(*riquadro->immagine, l, a, false));
         BitBlt(dc, 0, 0, l, a, sorgente, 0, 0, SRCCOPY);

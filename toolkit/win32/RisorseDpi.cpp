@@ -70,14 +70,14 @@ void RisorseDpi::Cambia(UINT dpi) {
     Libera(vecchie_);
     vecchie_ = std::exchange(attuali_, {});
     dpi_ = dpi;
-    const Figura &figura = Figura::Di(disegno_.icona);
+    const MappaPixel &figura = Figura::Di(disegno_.icona);
     const int grande = Metrica(SM_CXICON);
     const int piccola = Metrica(SM_CXSMICON);
-    attuali_.grande = figura.Scalata(grande, grande).Icona(false);
-    attuali_.piccola = figura.Scalata(piccola, piccola).Icona(false);
-    const Figura &freccia = Figura::Di(disegno_.puntatore);
+    attuali_.grande = Figura::Icona(figura.Scalata(grande, grande), false);
+    attuali_.piccola = Figura::Icona(figura.Scalata(piccola, piccola), false);
+    const MappaPixel &freccia = Figura::Di(disegno_.puntatore);
     attuali_.puntatore =
-        freccia.Scalata(Scala(freccia.Larghezza()), Scala(freccia.Altezza())).Icona(true);
+        Figura::Icona(freccia.Scalata(Scala(freccia.larghezza), Scala(freccia.altezza)), true);
 }
 
 void RisorseDpi::LiberaVecchie() {
@@ -116,8 +116,8 @@ HBITMAP RisorseDpi::Bitmap(Immagine immagine, int l, int a, bool spenta) {
     const auto chiave = std::make_tuple(immagine, l, a, spenta);
     if (const auto trovato = attuali_.bitmap.find(chiave); trovato != attuali_.bitmap.end())
         return trovato->second;
-    const Figura scalata = Figura::Di(immagine).Scalata(l, a);
-    HBITMAP bitmap = spenta ? scalata.Spenta().Bitmap() : scalata.Bitmap();
+    const MappaPixel scalata = Figura::Di(immagine).Scalata(l, a);
+    HBITMAP bitmap = Figura::Bitmap(spenta ? scalata.Spenta() : scalata);
     attuali_.bitmap.emplace(chiave, bitmap);
     return bitmap;
 }

@@ -157,18 +157,18 @@ TEST_F(Win32Test, PicturesDecodeWithTheirSizesMaskAndHotSpot) {
              {Immagine::PecoraDentro, 256, 231, false},
          }) {
         SCOPED_TRACE(static_cast<int>(caso.immagine));
-        const Figura &figura = Figura::Di(caso.immagine);
-        EXPECT_EQ(figura.Larghezza(), caso.larghezza);
-        EXPECT_EQ(figura.Altezza(), caso.altezza);
-        HBITMAP bitmap = figura.Bitmap();
+        const MappaPixel &figura = Figura::Di(caso.immagine);
+        EXPECT_EQ(figura.larghezza, caso.larghezza);
+        EXPECT_EQ(figura.altezza, caso.altezza);
+        HBITMAP bitmap = Figura::Bitmap(figura);
         EXPECT_EQ(PixelDi(bitmap, 0, 0) >> 24, caso.trasparenteInAngolo ? 0u : 255u);
         EXPECT_EQ(PixelDi(bitmap, caso.larghezza / 2, caso.altezza / 2) >> 24, 255u);
         DeleteObject(bitmap);
     }
     // The pointer clicks at the arrow's tip, (3, 1), also when drawn twice as large.
     for (int scala : {1, 2}) {
-        HICON puntatore =
-            Figura::Di(Immagine::CursoreFreccia).Scalata(32 * scala, 32 * scala).Icona(true);
+        HICON puntatore = Figura::Icona(
+            Figura::Di(Immagine::CursoreFreccia).Scalata(32 * scala, 32 * scala), true);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(puntatore, &info));
         EXPECT_FALSE(info.fIcon);
@@ -181,12 +181,12 @@ TEST_F(Win32Test, PicturesDecodeWithTheirSizesMaskAndHotSpot) {
 }
 
 TEST_F(Win32Test, AStretchedLambKeepsItsGreenCornersAndADisabledPictureIsGrey) {
-    HBITMAP agnello = Figura::Di(Immagine::PecoraDentro).Scalata(49, 49).Bitmap();
+    HBITMAP agnello = Figura::Bitmap(Figura::Di(Immagine::PecoraDentro).Scalata(49, 49));
     const std::uint32_t angolo = PixelDi(agnello, 0, 0);
     EXPECT_LT((angolo >> 16) & 0xFF, 40u); // red
     EXPECT_GT((angolo >> 8) & 0xFF, 220u); // green
     DeleteObject(agnello);
-    HBITMAP spenta = Figura::Di(Immagine::FacciaSi).Spenta().Bitmap();
+    HBITMAP spenta = Figura::Bitmap(Figura::Di(Immagine::FacciaSi).Spenta());
     const std::uint32_t faccia = PixelDi(spenta, 16, 8);
     EXPECT_EQ(faccia & 0xFF, (faccia >> 8) & 0xFF);
     EXPECT_EQ(faccia & 0xFF, (faccia >> 16) & 0xFF);
