@@ -1,24 +1,20 @@
 #include "FinestraQt.h"
 
-#include "CasellaTesto.h"
 #include "Colore.h"
-#include "Costruttore.h"
 #include "ImmaginiQt.h"
 #include "Riquadro.h"
-#include "Tasto.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPixmapCache>
-#include <QToolButton>
 
 FinestraQt::FinestraQt(const DisegnoFinestra &disegno, EventiFinestra &eventi)
     : area(new QWidget(this)), eventi_(eventi), disegno_(disegno), annunci_(area) {
     area->setFixedSize(Twips::Pixel(disegno.larghezza), Twips::Pixel(disegno.altezza));
     area->setAutoFillBackground(true);
-    area->setFont(Costruttore::FontFinestra(disegno.carattere));
+    area->setFont(ControlloQt::FontFinestra(disegno.carattere));
     setCentralWidget(area);
     // Qt puts the program's name in an empty title bar; a lone blank keeps it empty.
     setWindowTitle(QStringLiteral(" "));
@@ -32,21 +28,8 @@ DriverControllo &FinestraQt::CreaControllo(const VoceDisegno &voce, DriverContro
         contenitore
             ? static_cast<Riquadro *>(static_cast<ControlloQt *>(contenitore)->widget)->Interno()
             : area;
-    QWidget *widget =
-        Costruttore::Crea(voce, dentro, area->font(), ImmaginiQt::Puntatore(disegno_.puntatore));
-    if (voce.tipo == Tipo::Pulsante) {
-        auto *pulsante = static_cast<QToolButton *>(widget);
-        connect(pulsante, &QToolButton::clicked, pulsante, [&eventi] { eventi.Clic(); });
-    } else if (voce.tipo == Tipo::Casella) {
-        auto *casella = static_cast<CasellaTesto *>(widget);
-        connect(casella, &CasellaTesto::TastoGiu, casella,
-                [&eventi](std::int16_t, std::int16_t codice) { eventi.TastoGiu(Tasto{codice}); });
-        connect(casella, &CasellaTesto::TastoSu, casella,
-                [&eventi](std::int16_t, std::int16_t codice) { eventi.TastoSu(Tasto{codice}); });
-    }
-    // A named label is read by its name; its caption is the value it shows.
-    const bool valore = voce.nomeAccessibile && voce.tipo == Tipo::Etichetta;
-    return *controlli_.emplace_back(std::make_unique<ControlloQt>(widget, voce.tipo, valore));
+    return *controlli_.emplace_back(std::make_unique<ControlloQt>(
+        voce, dentro, area->font(), ImmaginiQt::Puntatore(disegno_.puntatore), eventi));
 }
 
 void FinestraQt::ImpostaColore(Colore colore) {
