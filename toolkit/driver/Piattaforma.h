@@ -23,6 +23,14 @@ struct ContenutoBox {
     std::string_view titolo;
     Messaggio::Icona icona;
     std::span<const Pulsante> pulsanti;
+
+    // The answer of the first button `scelto` says was pressed; with none, the last button's.
+    template <typename F> Messaggio::Risposta Risposta(F scelto) const {
+        for (const Pulsante &pulsante : pulsanti)
+            if (scelto(pulsante.risposta))
+                return pulsante.risposta;
+        return pulsanti.back().risposta;
+    }
 };
 
 // A backend's toolkit: its event loop, windows, message boxes and fatal errors. The Applicazione

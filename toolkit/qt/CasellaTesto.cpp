@@ -128,13 +128,10 @@ bool CasellaTesto::event(QEvent *evento) {
             ripete_ = false;
             menuAlRilascio_ = ChiedeIlMenu(tasto);
         }
+        // Reported here: keyPressEvent never sees a key that moves the focus.
+        if (isEnabled() && SpostaIlFocus(tasto))
+            emit TastoGiu(indice_, CodiceTasto(tasto));
     }
-    if (evento->type() != QEvent::KeyPress || !isEnabled())
-        return QLineEdit::event(evento);
-    const auto &tasto = static_cast<const QKeyEvent &>(*evento);
-    if (!SpostaIlFocus(tasto))
-        return QLineEdit::event(evento);
-    emit TastoGiu(indice_, CodiceTasto(tasto));
     return QLineEdit::event(evento);
 }
 

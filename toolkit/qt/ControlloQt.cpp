@@ -130,7 +130,7 @@ QFont ControlloQt::FontFinestra(const Carattere &carattere) {
 }
 
 void ControlloQt::ImpostaTesto(std::string_view testo) {
-    const QString nuovo = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+    const QString nuovo = QString::fromUtf8(testo);
     if (tipo == Tipo::Etichetta) {
         auto *etichetta = static_cast<QLabel *>(widget);
         etichetta->setText(nuovo);

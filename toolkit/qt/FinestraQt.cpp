@@ -70,7 +70,7 @@ void FinestraQt::Chiudi() {
 }
 
 void FinestraQt::Annuncia(std::string_view testo) {
-    annunci_.Annuncia(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+    annunci_.Annuncia(QString::fromUtf8(testo));
 }
 
 bool FinestraQt::event(QEvent *evento) {

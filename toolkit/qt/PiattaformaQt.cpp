@@ -1,28 +1,39 @@
 #include "PiattaformaQt.h"
 
 #include "FinestraQt.h"
-#include "Lingua.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
 
 namespace {
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
 
 QMessageBox::StandardButton Standard(Messaggio::Risposta risposta) {
     using Messaggio::Risposta;
     return risposta == Risposta::Si   ? QMessageBox::Yes
            : risposta == Risposta::No ? QMessageBox::No
                                       : QMessageBox::Ok;
+}
+
+// Makes Qt speak Italian whatever the desktop's language: the text boxes' context menu, number
+// formats.
+void ParlaItaliano() {
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italiano);
+    // Owned by the application, so it lives as long as the texts it translates.
+    auto *traduzione = new QTranslator(QCoreApplication::instance());
+    if (traduzione->load(italiano, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduzione);
 }
 
 // Shows the box and waits for its answer.
@@ -37,8 +48,8 @@ Messaggio::Risposta Chiedi(DriverFinestra *padre, const ContenutoBox &contenuto)
             sotto->activateWindow();
     });
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(Testo(contenuto.titolo));
-    box.setText(Testo(contenuto.testo));
+    box.setWindowTitle(QString::fromUtf8(contenuto.titolo));
+    box.setText(QString::fromStdString(contenuto.testo));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(contenuto.icona == Icona::Domanda        ? QMessageBox::Question
                 : contenuto.icona == Icona::Informazione ? QMessageBox::Information
@@ -46,14 +57,12 @@ Messaggio::Risposta Chiedi(DriverFinestra *padre, const ContenutoBox &contenuto)
     // Qt's own buttons, so that they sit and behave as the desktop's do, with the toolkit's
     // captions.
     for (const ContenutoBox::Pulsante &pulsante : contenuto.pulsanti)
-        box.addButton(Standard(pulsante.risposta))->setText(Testo(pulsante.dicitura));
+        box.addButton(Standard(pulsante.risposta))->setText(QString::fromUtf8(pulsante.dicitura));
     box.setDefaultButton(Standard(contenuto.pulsanti.front().risposta));
     box.setEscapeButton(box.button(Standard(contenuto.pulsanti.back().risposta)));
     box.exec();
-    for (const ContenutoBox::Pulsante &pulsante : contenuto.pulsanti)
-        if (box.clickedButton() == box.button(Standard(pulsante.risposta)))
-            return pulsante.risposta;
-    return contenuto.pulsanti.back().risposta;
+    return contenuto.Risposta(
+        [&box](auto risposta) { return box.clickedButton() == box.button(Standard(risposta)); });
 }
 
 } // namespace

@@ -57,10 +57,7 @@ Messaggio::Risposta Chiedi(DriverFinestra *padre, const ContenutoBox &contenuto)
     for (FinestraWin32 *finestra : FinestraWin32::Aperte())
         if (std::exchange(finestra->chiusuraRinviata, false))
             PostMessageW(finestra->hwnd, WM_CLOSE, 0, 0);
-    for (const ContenutoBox::Pulsante &pulsante : contenuto.pulsanti)
-        if (risposta == Id(pulsante.risposta))
-            return pulsante.risposta;
-    return contenuto.pulsanti.back().risposta;
+    return contenuto.Risposta([risposta](auto scelta) { return risposta == Id(scelta); });
 }
 
 } // namespace
