@@ -11,6 +11,7 @@ BoxMessaggio::BoxMessaggio(Messaggio::Seguito poi)
 void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
     // Owned by the page until answered.
     auto *box = new BoxMessaggio(std::move(poi));
+    box->annullata_ = contenuto.pulsanti.back().risposta;
     val &dialogo = box->dialogo_;
     dialogo.call<void>("setAttribute", std::string("aria-label"), std::string(contenuto.titolo));
     if (contenuto.icona != Messaggio::Icona::Nessuna) {
@@ -38,8 +39,8 @@ void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
         std::string dicitura(scelta.dicitura);
         std::erase(dicitura, '&');
         pulsante.set("textContent", dicitura);
-        Pagina::Lega(pulsante, *box->pulsanti_.emplace_back(
-                                   std::make_unique<Pulsante>(*box, scelta.risposta)));
+        Pagina::Lega(pulsante, *box->pulsanti_.emplace_back(std::make_unique<Pagina::Azione>(
+                                   [box, r = scelta.risposta] { box->Rispondi(r); })));
         Pagina::Ascolta(pulsante, "click", Pagina::Evento::Clic);
         fila.call<void>("append", pulsante);
     }
@@ -54,7 +55,7 @@ void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
 }
 
 void BoxMessaggio::Ricevi(Pagina::Evento, int, int) {
-    Rispondi(pulsanti_.back()->risposta);
+    Rispondi(annullata_);
 }
 
 void BoxMessaggio::Rispondi(Risposta risposta) {

@@ -19,17 +19,12 @@ class BoxMessaggio final : public Pagina::Ricevente {
     void Ricevi(Pagina::Evento evento, int codice, int tab) override;
 
   private:
-    struct Pulsante final : Pagina::Ricevente {
-        Pulsante(BoxMessaggio &b, Messaggio::Risposta r) : box(b), risposta(r) {}
-        void Ricevi(Pagina::Evento, int, int) override { box.Rispondi(risposta); }
-        BoxMessaggio &box;
-        const Messaggio::Risposta risposta;
-    };
-
     explicit BoxMessaggio(Messaggio::Seguito poi);
     void Rispondi(Messaggio::Risposta risposta);
 
     emscripten::val dialogo_;
     Messaggio::Seguito poi_;
-    std::vector<std::unique_ptr<Pulsante>> pulsanti_;
+    std::vector<std::unique_ptr<Pagina::Azione>> pulsanti_;
+    // The answer of Esc, the last button's.
+    Messaggio::Risposta annullata_ = Messaggio::Risposta::Ok;
 };

@@ -11,6 +11,14 @@ using emscripten::val;
 
 namespace {
 
+// The picture as an <img> at its natural size, or stretched by the class `classe`.
+val Figura(Immagine immagine, const char *classe = nullptr) {
+    val figura = Pagina::Crea("img", classe);
+    figura.set("alt", std::string());
+    figura.set("src", ImmaginiWeb::Url(immagine));
+    return figura;
+}
+
 val CreaElemento(const VoceDisegno &c, const std::string &puntatore) {
     switch (c.tipo) {
     case Tipo::Etichetta:
@@ -26,21 +34,13 @@ val CreaElemento(const VoceDisegno &c, const std::string &puntatore) {
         pulsante.set("type", std::string("button"));
         pulsante["style"].set("cursor", puntatore);
         // The picture at its natural size, centred, above the caption if there is one.
-        if (c.immagine) {
-            val figura = Pagina::Crea("img");
-            figura.set("alt", std::string());
-            figura.set("src", ImmaginiWeb::Url(*c.immagine));
-            pulsante.call<void>("append", figura);
-        }
+        if (c.immagine)
+            pulsante.call<void>("append", Figura(*c.immagine));
         return pulsante;
     }
-    case Tipo::Immagine: {
+    case Tipo::Immagine:
         // Stretched over the control.
-        val immagine = Pagina::Crea("img", "immagine");
-        immagine.set("alt", std::string());
-        immagine.set("src", ImmaginiWeb::Url(*c.immagine));
-        return immagine;
-    }
+        return Figura(*c.immagine, "immagine");
     case Tipo::Riquadro: {
         // Its picture at natural size from the top-left corner inside the border, clipped.
         val riquadro = Pagina::Crea("div", "riquadro");
@@ -76,9 +76,8 @@ void PosizionaLinea(val &linea, const VoceDisegno &c) {
 } // namespace
 
 ControlloWeb::ControlloWeb(const VoceDisegno &voce, val &contenitore, const std::string &puntatore,
-                           EventiControllo &eventi, EventiFinestra &finestra)
-    : elemento(CreaElemento(voce, puntatore)), tipo_(voce.tipo), eventi_(eventi),
-      finestra_(finestra), testo_(elemento) {
+                           EventiControllo &eventi)
+    : elemento(CreaElemento(voce, puntatore)), tipo_(voce.tipo), eventi_(eventi), testo_(elemento) {
     elemento.call<void>("setAttribute", std::string("data-nome"),
                         NomeControllo(voce.nome, voce.indice));
     if (tipo_ == Tipo::Linea)
@@ -150,24 +149,12 @@ bool ControlloWeb::HaFuoco() const {
     return elemento.strictlyEquals(val::global("document")["activeElement"]);
 }
 
-void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int tab) {
+void ControlloWeb::Ricevi(Pagina::Evento evento, int codice, int) {
     const Tasto tasto{static_cast<std::int16_t>(codice)};
-    switch (evento) {
-    case Pagina::Evento::Clic:
+    if (evento == Pagina::Evento::Clic)
         eventi_.Clic();
-        break;
-    case Pagina::Evento::TastoGiu:
+    else if (evento == Pagina::Evento::TastoGiu)
         eventi_.TastoGiu(tasto);
-        // Tab moves the focus after its key-down.
-        if (tab)
-            finestra_.Tab(tab < 0);
-        break;
-    case Pagina::Evento::TastoSu:
+    else if (evento == Pagina::Evento::TastoSu)
         eventi_.TastoSu(tasto);
-        break;
-    case Pagina::Evento::Tab:
-    case Pagina::Evento::Annulla:
-    case Pagina::Evento::Testo:
-        break;
-    }
 }

@@ -2,7 +2,6 @@
 
 #include "Disegno.h"
 #include "DriverControllo.h"
-#include "DriverFinestra.h"
 #include "Pagina.h"
 
 #include <string>
@@ -14,7 +13,7 @@ class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
     // The control of design row `voce` in `contenitore`'s element, above those already there;
     // over a button the pointer is the CSS `puntatore`.
     ControlloWeb(const VoceDisegno &voce, emscripten::val &contenitore,
-                 const std::string &puntatore, EventiControllo &eventi, EventiFinestra &finestra);
+                 const std::string &puntatore, EventiControllo &eventi);
 
     void ImpostaTesto(std::string_view testo) override;
     std::string Testo() const override;
@@ -33,7 +32,6 @@ class ControlloWeb final : public DriverControllo, public Pagina::Ricevente {
   private:
     const Tipo tipo_;
     EventiControllo &eventi_;
-    EventiFinestra &finestra_; // Tab goes to the toolkit through the window
     // The element holding the text: the label, the box, a button's caption.
     emscripten::val testo_;
 };

@@ -29,7 +29,7 @@ DriverControllo &FinestraWeb::CreaControllo(const VoceDisegno &voce, DriverContr
                                             EventiControllo &eventi) {
     val &dentro = contenitore ? static_cast<ControlloWeb *>(contenitore)->elemento : area_;
     return *controlli_.emplace_back(
-        std::make_unique<ControlloWeb>(voce, dentro, puntatore_, eventi, eventi_));
+        std::make_unique<ControlloWeb>(voce, dentro, puntatore_, eventi));
 }
 
 void FinestraWeb::ImpostaColore(Colore colore) {
@@ -48,7 +48,8 @@ void FinestraWeb::AggiungiComando(const char *nome, const char *caption, std::si
     voce.call<void>("setAttribute", std::string("role"), std::string("menuitem"));
     voce.call<void>("setAttribute", std::string("data-nome"), std::string(nome));
     voce.set("textContent", std::string(caption));
-    Pagina::Lega(voce, *comandi_.emplace_back(std::make_unique<Comando>(eventi_, numero)));
+    Pagina::Lega(voce, *comandi_.emplace_back(std::make_unique<Pagina::Azione>(
+                           [this, numero] { eventi_.Comando(numero); })));
     Pagina::Ascolta(voce, "click", Pagina::Evento::Clic);
     // The keys stay with the open box, during the command and after the box it may show; Tab
     // passes the menu by, which the keyboard reaches with F10 or Alt.
@@ -70,9 +71,4 @@ void FinestraWeb::Chiudi() {
     chiusa_ = true;
     sezione_.call<void>("remove");
     Pagina::Dopo([](void *eventi) { static_cast<EventiFinestra *>(eventi)->Chiusa(); }, &eventi_);
-}
-
-void FinestraWeb::Ricevi(Pagina::Evento, int, int tab) {
-    // A Tab from a control that is no box, or from none.
-    eventi_.Tab(tab < 0);
 }

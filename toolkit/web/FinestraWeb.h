@@ -23,17 +23,10 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente {
     void Mostra() override;
     void Chiudi() override;
     void Annuncia(std::string_view testo) override { Pagina::Annuncia(testo); }
-    void Ricevi(Pagina::Evento evento, int codice, int tab) override;
+    // Tab, from any of its controls or none.
+    void Ricevi(Pagina::Evento, int, int tab) override { eventi_.Tab(tab < 0); }
 
   private:
-    // A command of the menu bar, bound to its button.
-    struct Comando final : Pagina::Ricevente {
-        Comando(EventiFinestra &e, std::size_t n) : eventi(e), numero(n) {}
-        void Ricevi(Pagina::Evento, int, int) override { eventi.Comando(numero); }
-        EventiFinestra &eventi;
-        const std::size_t numero;
-    };
-
     EventiFinestra &eventi_;
     const DisegnoFinestra disegno_;
     const std::string puntatore_;
@@ -41,6 +34,6 @@ class FinestraWeb final : public DriverFinestra, public Pagina::Ricevente {
     emscripten::val menu_;
     emscripten::val area_;
     std::vector<std::unique_ptr<ControlloWeb>> controlli_;
-    std::vector<std::unique_ptr<Comando>> comandi_;
+    std::vector<std::unique_ptr<Pagina::Azione>> comandi_; // the menu bar's buttons
     bool chiusa_ = false;
 };

@@ -19,61 +19,55 @@ extern "C" EMSCRIPTEN_KEEPALIVE int velmora_tasto(int carattere) {
 }
 
 // The page's handler of each Pagina::Evento, on Module for Ascolta to find: it passes the event
-// to the receiver bound to the element it was added to. A Tab that moves the focus is the
-// program's to handle: the page's own order would leave the window.
+// to the receiver bound to the element it was added to.
 EM_JS(void, velmora_gestori, (), {
     // `codice`, if given, stands for the event's own key code.
     const passa = function(evento, tipo, tab, codice) {
         _velmora_evento(evento.currentTarget.velmora, tipo, codice || evento.keyCode || 0, tab);
     };
-    const tab = function(evento) {
-        if (evento.key != "Tab" || evento.ctrlKey || evento.altKey || evento.defaultPrevented)
-            return 0;
-        evento.preventDefault();
-        return evento.shiftKey ? -1 : 1;
-    };
-    // A box remembers whether its last key-down named its key: then the key-up is judged. An
-    // on-screen keyboard often names none (key code 229) or sends its text alone: the key that
-    // types the text's last character is then judged as the text arrives, after the key-down that
-    // empties the box if none came.
-    const giu = function(evento) {
-        evento.currentTarget.velmoraTasto = evento.keyCode == 229 ? "senza codice" : "con codice";
-        passa(evento, 1, tab(evento));
-    };
-    const su = function(evento) {
-        if (evento.keyCode == 229)
-            return;
-        evento.currentTarget.velmoraTasto = null;
-        passa(evento, 2, 0);
-    };
-    const testo = function(evento) {
-        const box = evento.currentTarget;
-        const tasto = box.velmoraTasto;
-        if (tasto == "con codice" || !evento.data)
-            return;
-        box.velmoraTasto = null;
-        const codice = _velmora_tasto(evento.data.charCodeAt(evento.data.length - 1));
-        if (!tasto) {
-            passa(evento, 1, 0, codice);
-            box.value = evento.data;
-        }
-        passa(evento, 2, 0, codice);
-    };
     Module.velmoraGestori = [
         function(evento) { passa(evento, 0, 0); },
-        giu,
-        su,
+        // A box's key-down and key-up: it remembers whether its last key-down named its key, and
+        // then the key-up is judged. An on-screen keyboard often names none (key code 229) or
+        // sends its text alone: the key typing the text's last character is then judged as the
+        // text arrives (the last handler), after the key-down that empties the box if none came.
         function(evento) {
-            const verso = tab(evento);
-            if (verso)
-                passa(evento, 3, verso);
+            evento.currentTarget.velmoraTasto =
+                evento.keyCode == 229 ? "senza codice" : "con codice";
+            passa(evento, 1, 0);
+        },
+        function(evento) {
+            if (evento.keyCode == 229)
+                return;
+            evento.currentTarget.velmoraTasto = null;
+            passa(evento, 2, 0);
+        },
+        // Tab without Ctrl or Alt, as it leaves any control (a box has reported its key-down by
+        // then): the program's to handle, since the page's own order would leave the window.
+        function(evento) {
+            if (evento.key != "Tab" || evento.ctrlKey || evento.altKey || evento.defaultPrevented)
+                return;
+            evento.preventDefault();
+            passa(evento, 3, evento.shiftKey ? -1 : 1);
         },
         function(evento) {
             // The box answers and goes itself: Esc would otherwise close it unanswered.
             evento.preventDefault();
             passa(evento, 4, 0);
         },
-        testo,
+        function(evento) {
+            const box = evento.currentTarget;
+            const tasto = box.velmoraTasto;
+            if (tasto == "con codice" || !evento.data)
+                return;
+            box.velmoraTasto = null;
+            const codice = _velmora_tasto(evento.data.charCodeAt(evento.data.length - 1));
+            if (!tasto) {
+                passa(evento, 1, 0, codice);
+                box.value = evento.data;
+            }
+            passa(evento, 2, 0, codice);
+        },
     ];
     // A press on what a click gives no focus on the desktop (a label, a picture, a disabled
     // control, the window's background, the menu bar, a message box's own face or the page

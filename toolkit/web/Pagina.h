@@ -5,8 +5,10 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The page the windows live in, as the web backend builds on it: elements, their places in CSS
 // pixels, and the event handlers that call back into the program.
@@ -32,13 +34,18 @@ std::string Font(const Carattere &carattere);
 // key-down and a key-up where the key typing the text named no code of its own.
 enum class Evento { Clic, TastoGiu, TastoSu, Tab, Annulla, Testo };
 struct Ricevente {
-    // `codice` is the key's code for the key events. `tab`, on a key-down or Tab, is 1 for a key
-    // that moves the focus on (Tab without Ctrl or Alt), -1 back (with Shift), else 0; the page
-    // does not move the focus itself.
+    // `codice` is the key's code for the key events. `tab`, on Tab, is 1 for the focus to move on
+    // (Tab without Ctrl or Alt), -1 back (with Shift); the page does not move the focus itself.
     virtual void Ricevi(Evento evento, int codice, int tab) = 0;
 
   protected:
     ~Ricevente() = default;
+};
+// A receiver that runs `azione` at its element's one event: a menu command's or a box button's.
+struct Azione final : Ricevente {
+    explicit Azione(std::function<void()> a) : azione(std::move(a)) {}
+    void Ricevi(Evento, int, int) override { azione(); }
+    const std::function<void()> azione;
 };
 // Binds `elemento` to `ricevente`, for the handlers added to it.
 void Lega(val &elemento, Ricevente &ricevente);

@@ -30,8 +30,6 @@ void PiattaformaWeb::MsgBox(DriverFinestra *, const ContenutoBox &box, Messaggio
 }
 
 void PiattaformaWeb::Fine() {
-    val radice = Pagina::Radice();
-    radice.set("textContent", std::string());
     val fine = Pagina::Crea("main", "finito");
     val testo = Pagina::Crea("p");
     testo.set("textContent", std::string("Il gioco è finito."));
@@ -40,7 +38,7 @@ void PiattaformaWeb::Fine() {
     ancora.set("href", std::string("./"));
     ancora.set("textContent", std::string("Gioca ancora"));
     fine.call<void>("append", testo, ancora);
-    radice.call<void>("append", fine);
+    Pagina::Radice().call<void>("replaceChildren", fine);
     // The windows' objects go once the running handler has returned.
     Pagina::Dopo([](void *) { EliminaFinestreAperte(); }, nullptr);
 }
