@@ -17,7 +17,7 @@ std::uint32_t Opaco(const std::uint8_t *bgr) {
 
 } // namespace
 
-std::optional<IconaDecodificata> IconaDecodificata::Da(std::span<const std::uint8_t> dati) {
+std::optional<MappaPixel> IconaDecodificata::Da(std::span<const std::uint8_t> dati) {
     constexpr std::size_t Directory = 6, Voce = 16, Intestazione = 40;
     const std::size_t misura = dati.size();
     const std::uint8_t *file = dati.data();
@@ -48,7 +48,7 @@ std::optional<IconaDecodificata> IconaDecodificata::Da(std::span<const std::uint
     const std::uint8_t *xorBits = colore + 4 * colori;
     const std::uint8_t *andBits = xorBits + rigaXor * altezza;
 
-    IconaDecodificata icona;
+    MappaPixel icona;
     icona.larghezza = static_cast<int>(larghezza);
     icona.altezza = static_cast<int>(altezza);
     icona.pixel.resize(std::size_t{larghezza} * altezza);

@@ -38,11 +38,10 @@ IWICImagingFactory &FabbricaWic() {
 }
 
 MappaPixel DaIcona(std::span<const std::uint8_t> dati) {
-    std::optional<IconaDecodificata> icona = IconaDecodificata::Da(dati);
+    std::optional<MappaPixel> icona = IconaDecodificata::Da(dati);
     if (!icona)
         ErroreFatale("a built-in icon is damaged");
-    return {icona->larghezza, icona->altezza, std::move(icona->pixel), icona->puntaX,
-            icona->puntaY};
+    return *std::move(icona);
 }
 
 MappaPixel DaJpeg(std::span<const std::uint8_t> dati) {
