@@ -1,10 +1,11 @@
 #pragma once
 
-#include "DriverControllo.h"
-#include "DriverFinestra.h"
-#include "Finestra.h"
-
 #include <vector>
+
+class Controllo;
+class DriverControllo;
+class DriverFinestra;
+class Finestra;
 
 // For a backend's own tests: the driver behind a window or a control, and the windows open.
 struct AccessoDriver {

@@ -2,6 +2,7 @@
 
 #include "AccessoDriver.h"
 #include "ControlloQt.h"
+#include "Finestra.h"
 #include "FinestraQt.h"
 
 // The Qt window that shows a form.
