@@ -88,7 +88,7 @@ void RispondiAlMessaggio(QMessageBox::StandardButton risposta, QString *testoVis
 
 } // namespace
 
-class FormsTest : public QObject {
+class FinestreQtTest : public QObject {
     Q_OBJECT
 
     EstrazioniFinte estrazioni;
@@ -642,8 +642,8 @@ class FormsTest : public QObject {
 int main(int argc, char *argv[]) {
     Applicazione applicazione;
     QApplication::setQuitOnLastWindowClosed(false);
-    FormsTest test;
+    FinestreQtTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "FormsTest.moc"
+#include "FinestreQtTest.moc"
