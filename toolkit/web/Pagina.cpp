@@ -13,9 +13,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velmora_evento(Pagina::Ricevente *ricevente
     ricevente->Ricevi(static_cast<Pagina::Evento>(evento), codice, tab);
 }
 
-// The code of the key that types the character `carattere`, for a box's text typed with no key.
+// The code of the key that types the character `carattere`, for a box's text typed with no key;
+// a character no Italian key types, from another keyboard, stands for itself.
 extern "C" EMSCRIPTEN_KEEPALIVE int velmora_tasto(int carattere) {
-    return Tasto::DelCarattere(static_cast<char32_t>(carattere)).codice;
+    const int codice = Tasto::DelCarattere(static_cast<char32_t>(carattere)).codice;
+    return codice ? codice : carattere;
 }
 
 // The page's handler of each Pagina::Evento, on Module for Ascolta to find: it passes the event
