@@ -100,6 +100,22 @@ function inSecondoPiano() {
   window.requestAnimationFrame = () => 0;
 }
 
+// Installed before the page's scripts: where the start window's button is in the first frame
+// drawn with it, and whether the page was still arriving then.
+function primoFotogramma() {
+  const osservatore = new MutationObserver(() => {
+    const pulsante = document.querySelector('[data-anteprima] button');
+    if (!pulsante) return;
+    osservatore.disconnect();
+    // The first callback comes before the frame is drawn, the second after it.
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      window.__velmoraPrimo = {posto: pulsante.getBoundingClientRect().toJSON(),
+        caricamento: document.readyState};
+    }));
+  });
+  osservatore.observe(document, {childList: true, subtree: true});
+}
+
 function strumentoAudio() {
   const registro = {contesti: [], suoni: []};
   Object.defineProperty(window, '__velmoraAudio', {value: registro});
@@ -1089,6 +1105,23 @@ class Giocatore {
     console.log('offline, the copy the first visit made played a wrong answer and its cue');
   }
 
+  // Over a slow link the page arrives in pieces: the start window is fitted to the screen in the
+  // first frame that shows it, where a child sees it and presses, not once the rest has come.
+  async adattataDalPrimoFotogramma() {
+    const primo = await attendi('the first frame with the start window',
+      () => this.pagina.evaluate(() => window.__velmoraPrimo));
+    await this.attendiFinestra('FormAvvio');
+    const posto = await this.pagina.$eval(this.selettore('Avvio', 'FormAvvio'),
+      (b) => b.getBoundingClientRect().toJSON());
+    const spostato = ['x', 'y', 'width', 'height'].some((k) => Math.abs(primo.posto[k] - posto[k]) > 1);
+    if (spostato) {
+      throw new Fallimento(`over a slow link the start window's button was first drawn at ` +
+        `${JSON.stringify(primo.posto)}, then moved to ${JSON.stringify(posto)}`);
+    }
+    console.log(`over a slow link the start window was fitted from its first frame (the page ` +
+      `then ${primo.caricamento})`);
+  }
+
   // The program held back by the server, its release in `rilascia`: the page shows the start
   // window as designed, colour, names and all. A press on its button is kept, shown busy, and
   // opens the game window once the program has arrived; or, `tenuto`, the press is still held
@@ -1220,6 +1253,17 @@ async function main() {
       await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
       await giocatore.primaDelModulo(rilascia, tenuto);
       giocatore.controllaErrori('with the program held back');
+    }
+
+    const lento = await avviaServitore(opz.sito, {lento: {latenza: 400, byteAlSecondo: 50000}});
+    try {
+      giocatore = new Giocatore(opz, disegno, nomi);
+      giocatore.prima.push(primoFotogramma);
+      await giocatore.apri(await browser.createBrowserContext(), lento.indirizzo, 'domcontentloaded');
+      await giocatore.adattataDalPrimoFotogramma();
+      giocatore.controllaErrori('over a slow link');
+    } finally {
+      await lento.chiudi();
     }
 
     giocatore = new Giocatore(opz, disegno, nomi);
