@@ -14,6 +14,17 @@ bool TieneIlFuoco(const Controllo::Voce &voce) {
     return voce.PrendeFuoco() && voce.driver->HaFuoco();
 }
 
+// Sets the record's `stato` to `valore`, and the control's through `operazione`; disabled or
+// hidden with the focus, the control hands it to its window to move on.
+void Cambia(Controllo::Voce &voce, bool Controllo::Voce::*stato, bool valore,
+            void (DriverControllo::*operazione)(bool)) {
+    const bool lascia = !valore && TieneIlFuoco(voce);
+    voce.*stato = valore;
+    (voce.driver->*operazione)(valore);
+    if (lascia)
+        voce.finestra->Lasciato(voce);
+}
+
 } // namespace
 
 void Controllo::ImpostaTesto(std::string_view testo) {
@@ -27,19 +38,11 @@ std::string Controllo::Testo() const {
 }
 
 void Controllo::Abilita(bool abilitato) {
-    const bool lascia = !abilitato && TieneIlFuoco(*voce_);
-    voce_->abilitato = abilitato;
-    voce_->driver->Abilita(abilitato);
-    if (lascia)
-        voce_->finestra->Lasciato(*voce_);
+    Cambia(*voce_, &Voce::abilitato, abilitato, &DriverControllo::Abilita);
 }
 
 void Controllo::Mostra(bool visibile) {
-    const bool lascia = !visibile && TieneIlFuoco(*voce_);
-    voce_->visibile = visibile;
-    voce_->driver->Mostra(visibile);
-    if (lascia)
-        voce_->finestra->Lasciato(*voce_);
+    Cambia(*voce_, &Voce::visibile, visibile, &DriverControllo::Mostra);
 }
 
 void Controllo::DaiFuoco() {
