@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -45,6 +46,13 @@ TEST(GeneratoreCasuale, LoStessoSemeRipeteLaSequenzaEIlClockNo) {
     a.Randomize(7);
     b.Randomize(7);
     c.Randomize();
+    // Two runs of the program find both clocks moved on; within one run a coarse clock (Windows'
+    // under Wine) can still read the same, so the second seed waits until both have.
+    const auto orologio = std::chrono::system_clock::now();
+    const auto monotono = std::chrono::steady_clock::now();
+    while (std::chrono::system_clock::now() == orologio ||
+           std::chrono::steady_clock::now() == monotono) {
+    }
     d.Randomize();
     bool diverse = false;
     for (int i = 0; i < 100; ++i) {
