@@ -11,7 +11,11 @@ BoxMessaggio::BoxMessaggio(Messaggio::Seguito poi)
 void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
     // Owned by the page until answered.
     auto *box = new BoxMessaggio(std::move(poi));
-    box->annullata_ = contenuto.pulsanti.back().risposta;
+    // What answers `risposta`: each button's click, and Esc with the last button's.
+    const auto risponde = [box](Risposta risposta) -> Pagina::Ricevente & {
+        return *box->risposte_.emplace_back(
+            std::make_unique<Pagina::Azione>([box, risposta] { box->Rispondi(risposta); }));
+    };
     val &dialogo = box->dialogo_;
     dialogo.call<void>("setAttribute", std::string("aria-label"), std::string(contenuto.titolo));
     if (contenuto.icona != Messaggio::Icona::Nessuna) {
@@ -39,23 +43,18 @@ void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
         std::string dicitura(scelta.dicitura);
         std::erase(dicitura, '&');
         pulsante.set("textContent", dicitura);
-        Pagina::Lega(pulsante, *box->pulsanti_.emplace_back(std::make_unique<Pagina::Azione>(
-                                   [box, r = scelta.risposta] { box->Rispondi(r); })));
+        Pagina::Lega(pulsante, risponde(scelta.risposta));
         Pagina::Ascolta(pulsante, "click", Pagina::Evento::Clic);
         fila.call<void>("append", pulsante);
     }
     dialogo.call<void>("append", fila);
-    Pagina::Lega(dialogo, *box);
+    Pagina::Lega(dialogo, risponde(contenuto.pulsanti.back().risposta));
     Pagina::Ascolta(dialogo, "cancel", Pagina::Evento::Annulla);
     // A press beside the buttons leaves the focus on the one that has it, for Enter and Space.
     Pagina::FuocoComeSulDesktop(dialogo);
     val::global("document")["body"].call<void>("append", dialogo);
     dialogo.call<void>("showModal");
     fila["firstElementChild"].call<void>("focus");
-}
-
-void BoxMessaggio::Ricevi(Pagina::Evento, int, int) {
-    Rispondi(annullata_);
 }
 
 void BoxMessaggio::Rispondi(Risposta risposta) {

@@ -41,7 +41,7 @@ struct Ricevente {
   protected:
     ~Ricevente() = default;
 };
-// A receiver that runs `azione` at its element's one event: a menu command's or a box button's.
+// A receiver that runs `azione` at its element's one event: a menu command's, a box button's, Esc.
 struct Azione final : Ricevente {
     explicit Azione(std::function<void()> a) : azione(std::move(a)) {}
     void Ricevi(Evento, int, int) override { azione(); }
