@@ -108,6 +108,7 @@ ControlloWeb::ControlloWeb(const VoceDisegno &voce, val &contenitore, const std:
         Pagina::Ascolta(elemento, "keydown", Pagina::Evento::TastoGiu);
         Pagina::Ascolta(elemento, "keyup", Pagina::Evento::TastoSu);
         Pagina::Ascolta(elemento, "input", Pagina::Evento::Testo);
+        Pagina::Ascolta(elemento, "compositionstart", Pagina::Evento::Testo);
     }
     contenitore.call<void>("append", elemento);
 }

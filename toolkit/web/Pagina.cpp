@@ -27,6 +27,18 @@ EM_JS(void, velmora_gestori, (), {
     const passa = function(evento, tipo, tab, codice) {
         _velmora_evento(evento.currentTarget.velmora, tipo, codice || evento.keyCode || 0, tab);
     };
+    // The key typing `testo`'s last character, in `box`: pressed (the box's key-down, which
+    // empties it), the character then alone in the box, and let go (its key-up, judged).
+    const digita = function(box, testo, giu, su) {
+        const codice = _velmora_tasto(testo.charCodeAt(testo.length - 1));
+        if (giu)
+            _velmora_evento(box.velmora, 1, codice, 0);
+        box.value = testo.slice(-1);
+        if (su)
+            _velmora_evento(box.velmora, 2, codice, 0);
+    };
+    // The page's own digit keys type through this, as the key of their digit.
+    Module.velmoraDigita = digita;
     Module.velmoraGestori = [
         function(evento) { passa(evento, 0, 0); },
         // A box's key-down and key-up: it remembers whether its last key-down named its key, and
@@ -57,26 +69,33 @@ EM_JS(void, velmora_gestori, (), {
             evento.preventDefault();
             passa(evento, 4, 0);
         },
+        // A box's text typed with no key, and the start of a composition. A keyboard that
+        // composes words sends the whole word so far at each key ("3", then "32") and commits it
+        // at the end: each key types the word's last character, and the commit of the word typed
+        // so far types nothing again.
         function(evento) {
             const box = evento.currentTarget;
             const tasto = box.velmoraTasto;
-            if (tasto == "con codice" || !evento.data)
+            if (evento.type == "compositionstart" || tasto == "con codice" || !evento.data) {
+                box.velmoraParola = null;
                 return;
-            box.velmoraTasto = null;
-            const codice = _velmora_tasto(evento.data.charCodeAt(evento.data.length - 1));
-            if (!tasto) {
-                passa(evento, 1, 0, codice);
-                box.value = evento.data;
             }
-            passa(evento, 2, 0, codice);
+            box.velmoraTasto = null;
+            const giaScritta = evento.data == box.velmoraParola;
+            const parola = evento.isComposing || evento.inputType.includes("Composition");
+            box.velmoraParola = parola && !giaScritta ? evento.data : null;
+            if (giaScritta)
+                box.value = evento.data.slice(-1);
+            else
+                digita(box, evento.data, !tasto, true);
         },
     ];
     // A press on what a click gives no focus on the desktop (a label, a picture, a disabled
     // control, the window's background, the menu bar, a message box's own face or the page
-    // dimmed behind it) leaves the focus where it is.
+    // dimmed behind it) leaves the focus where it is; so does one on the meadow or a lamb in
+    // it, which a child touches to count while the answer box stays open.
     Module.velmoraSenzaFuoco = function(evento) {
-        if (!evento.target.closest(".area input:enabled, .area button:enabled, [tabindex='0'], " +
-                                   "dialog button"))
+        if (!evento.target.closest(".area input:enabled, .area button:enabled, dialog button"))
             evento.preventDefault();
     };
     // The menu bar from the keyboard, as on the desktop: F10, or Alt pressed and let go alone,

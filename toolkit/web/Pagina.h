@@ -31,7 +31,8 @@ std::string Font(const Carattere &carattere);
 
 // What the page's events reach in the program. Each event handler passes its event to the
 // receiver bound to the element it was added to. Testo, on a box's "input", reaches it as a
-// key-down and a key-up where the key typing the text named no code of its own.
+// key-down and a key-up where the key typing the text named no code of its own; on its
+// "compositionstart", it begins a word that a composing keyboard sends whole at each key.
 enum class Evento { Clic, TastoGiu, TastoSu, Tab, Annulla, Testo };
 struct Ricevente {
     // `codice` is the key's code for the key events. `tab`, on Tab, is 1 for the focus to move on
