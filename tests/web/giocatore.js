@@ -20,6 +20,8 @@ const {avviaServitore} = require('./servitore');
 const ATTESA = 30000;
 // A held key is let go after this many repeats.
 const RIPETIZIONI = 3;
+// The column where the game window's answer grid begins, in design units.
+const COLONNA_GRIGLIA = 6240;
 // Design units per CSS pixel, and how far a control may lie from its designed place.
 const TWIPS = 15;
 const SCARTO = 0.51;
@@ -29,12 +31,37 @@ const SPESSORE_LINEA = 4;
 const SCARTO_DURATA = 0.005;
 // The screens a round is played on by touch alone, in CSS px: phones and tablets both ways up, a
 // Chromebook, a 4K classroom board, the smallest phone, and a laptop's screen at the browser's
-// 400 % zoom.
+// 400 % zoom. `parti`: whether the game window shows in its two parts one above the other (true),
+// whole as designed (false), or either (null); `pieno`: the screens where the digit keys are
+// TASTO_PIENO px and the child's targets the sizes of MINIMI_TELEFONO.
 const SCHERMI_TOCCO = [
-  ['phone upright', 412, 915], ['phone sideways', 915, 412], ['tablet upright', 768, 1024],
-  ['tablet sideways', 1180, 820], ['Chromebook', 1366, 768], ['4K screen', 3840, 2160],
-  ['small phone', 320, 480], ['laptop at 400 %', 342, 192],
+  {nome: 'phone upright', l: 390, a: 844, parti: true, pieno: true, telefono: true},
+  {nome: 'tall phone upright', l: 412, a: 915, parti: true, pieno: true, telefono: true},
+  {nome: 'phone sideways', l: 844, a: 390, parti: false, pieno: true},
+  {nome: 'wide phone sideways', l: 915, a: 412, parti: false, pieno: true},
+  {nome: 'tablet upright', l: 768, a: 1024, parti: false, pieno: true},
+  {nome: 'tablet sideways', l: 1024, a: 768, parti: false, pieno: true},
+  {nome: 'large tablet sideways', l: 1180, a: 820, parti: false, pieno: true},
+  {nome: 'Chromebook', l: 1366, a: 768, parti: false, pieno: true},
+  {nome: '4K screen', l: 3840, a: 2160, parti: false, pieno: true},
+  {nome: 'small phone', l: 320, a: 480, parti: null, pieno: true},
+  {nome: 'laptop at 400 %', l: 342, a: 192, parti: null, pieno: false},
 ];
+// A digit key's side in CSS px: at least TASTO_PIENO where the screen allows, never below
+// TASTO_MINIMO.
+const TASTO_PIENO = 48;
+const TASTO_MINIMO = 44;
+// On a phone upright: the meadow's share of its designed width, and the side of the move buttons
+// and 'avanti', in CSS px, at least.
+const MINIMI_TELEFONO = {prato: 0.75, pulsante: 44};
+// Held to in the parts of a window split in two: each control within this many CSS px of its
+// designed place in its part.
+const SCARTO_PARTI = 1;
+// By touch: menu commands this high, message box buttons this large and this far apart, and
+// their text this large, in CSS px.
+const MINIMI_TOCCO = {menu: 24, pulsante: 44, spazio: 8, testo: 14};
+// The digits of the page's own keys, and the name a screen reader gives their group.
+const TASTIERINO = 'tastierino numerico';
 // The share of a phone's screen its on-screen keyboard covers.
 const TASTIERA = 0.45;
 
@@ -172,8 +199,10 @@ class Giocatore {
     this.menuAtteso = nomi.menu;
     this.tavolozza = nomi.tavolozza.map(([r, g, b]) => `rgb(${r}, ${g}, ${b})`);
     this.passo = 0;
-    // Presses are touch taps, not mouse clicks.
+    // Presses are touch taps, not mouse clicks, and answers taps on the page's digit keys.
     this.tocco = false;
+    // The page's scale at each answer typed by touch.
+    this.scaleRisposte = [];
     this.errori = [];
     this.permessi = [];
     // Scripts installed before the page's own, ahead of the audio instrument.
@@ -235,7 +264,10 @@ class Giocatore {
 
   // Fails unless the window's client area, its colour (one of `sfondi`) and every shown control
   // lie as the design says, in CSS px: each control at its place in its container's client area.
-  async controllaDisposizione(forma, sfondi = this.tavolozza) {
+  // `parti` true: the game window shows its two parts (the answer grid, from COLONNA_GRIGLIA,
+  // and the rest) one above the other, each control at its place in its part within
+  // SCARTO_PARTI; null: whole or so.
+  async controllaDisposizione(forma, sfondi = this.tavolozza, parti = false) {
     const f = this.finestre[forma];
     const scala = await this.scala();
     const misure = await this.pagina.evaluate((forma, scala) => {
@@ -261,8 +293,23 @@ class Giocatore {
     // The design in the page's whole pixels, as the page lays it out, then scaled.
     const px = (v) => Math.round(v / TWIPS) * scala;
     const attesa = [px(f.larghezza), px(f.altezza)];
-    if (Math.abs(misure.area.w - attesa[0]) > SCARTO || Math.abs(misure.area.h - attesa[1]) > SCARTO) {
+    const intera = Math.abs(misure.area.w - attesa[0]) <= SCARTO && Math.abs(misure.area.h - attesa[1]) <= SCARTO;
+    const divisa = parti !== false && !intera && forma === 'FormDentroFuori1';
+    if (parti === true && !divisa) sbagli.push('the window shows whole, not in its two parts');
+    if (!intera && !divisa) {
       sbagli.push(`client area ${misure.area.w} x ${misure.area.h}, not ${attesa[0]} x ${attesa[1]}`);
+    }
+    // Where each part of the window lies from its designed place: the first control measured
+    // in it says, and every other must agree.
+    const scarto = divisa ? SCARTO_PARTI : SCARTO;
+    const spostamenti = {};
+    const parteDi = (c) => (c.contenitore ? 'dentro' : divisa && c.left >= COLONNA_GRIGLIA ? 'griglia' : 'resto');
+    const estremi = {};
+    for (const c of f.controlli) {
+      const m = misure.controlli[c.nome];
+      const parte = parteDi(c);
+      if (!divisa || parte === 'dentro' || !m || !m.visibile || c.tipo === 'linea' || spostamenti[parte]) continue;
+      spostamenti[parte] = [m.x - misure.area.x - px(c.left), m.y - misure.area.y - px(c.top)];
     }
     if (!sfondi.includes(misure.sfondo)) sbagli.push(`background ${misure.sfondo}, not one of ${sfondi.join(', ')}`);
     let misurati = 0;
@@ -275,8 +322,15 @@ class Giocatore {
       if (!m.visibile) continue;
       misurati += 1;
       const base = c.contenitore ? misure.controlli[c.contenitore].interno : misure.area;
-      const [x, y, w, h] = [m.x - base.x, m.y - base.y, m.w, m.h];
+      const parte = parteDi(c);
       const [l, t, dw, dh] = [c.left, c.top, c.width, c.height].map(px);
+      const [dx, dy] = spostamenti[parte] || [0, 0];
+      const [x, y, w, h] = [m.x - base.x - dx, m.y - base.y - dy, m.w, m.h];
+      if (parte !== 'dentro') {
+        const e = estremi[parte] || (estremi[parte] = {alto: Infinity, basso: -Infinity});
+        e.alto = Math.min(e.alto, m.y);
+        e.basso = Math.max(e.basso, m.y + m.h);
+      }
       let giusto;
       if (c.tipo === 'linea') {
         // The box around the segment, no thicker than a line, against the unrounded design.
@@ -287,7 +341,7 @@ class Giocatore {
           vicino(w, Math.abs(lw) || w) && vicino(h, Math.abs(lh) || h) &&
           Math.min(w, h) <= SPESSORE_LINEA * scala;
       } else {
-        const vicino = (a, b) => Math.abs(a - b) <= SCARTO;
+        const vicino = (a, b) => Math.abs(a - b) <= scarto;
         giusto = vicino(x, l) && vicino(y, t) && vicino(h, dh) &&
           (c.adattata ? w >= dw - SCARTO : vicino(w, dw));
       }
@@ -296,9 +350,13 @@ class Giocatore {
           (c.adattata ? ' or wider' : ''));
       }
     }
+    if (divisa && !(estremi.griglia && estremi.resto && estremi.griglia.alto >= estremi.resto.basso)) {
+      sbagli.push(`the answer grid is not below the rest of the window: ${JSON.stringify(estremi)}`);
+    }
     if (sbagli.length) throw new Fallimento(`${forma}'s layout: ${sbagli.join('; ')}`);
     console.log(`${forma}: client area ${misure.area.w} x ${misure.area.h} px at scale ` +
-      `${scala.toFixed(3)}, background ${misure.sfondo}, ${misurati} shown controls in their places`);
+      `${scala.toFixed(3)}, background ${misure.sfondo}, ${misurati} shown controls in their places` +
+      (divisa ? ', in two parts one above the other' : ''));
   }
 
   // Chromium's accessibility tree, as a map from a DOM node's backend id to its accessibility
@@ -512,7 +570,9 @@ class Giocatore {
     const box = Giocatore.aperta(schermo);
     const prima = JSON.stringify(schermo.contatori);
     const tasto = String(valore);
-    if (tenuto) {
+    if (this.tocco) {
+      await this.cifraATocco(box, tasto, tenuto, schermo.contatori);
+    } else if (tenuto) {
       // Each repeat reaches the page as a keydown with autoRepeat; nothing is judged meanwhile.
       for (let i = 0; i <= RIPETIZIONI; i += 1) {
         await this.pagina.keyboard.down(tasto);
@@ -528,6 +588,27 @@ class Giocatore {
       await this.pagina.keyboard.press(tasto);
     }
     return this.giudicato(`'${valore}' in ${box}`, schermo.contatori);
+  }
+
+  // Taps the page's digit key `cifra` for the open box `box`; `tenuto`, holds it down for
+  // RIPETIZIONI frames first, failing if anything is judged before it is let go or the box does
+  // not show the digit. Notes the page's scale, which no answer may change.
+  async cifraATocco(box, cifra, tenuto, contatori) {
+    const indice = await this.pagina.$$eval('#tastierino button', (t, c) => t.findIndex((e) => e.textContent === c), cifra);
+    const tasto = indice >= 0 && await (await this.pagina.$$('#tastierino button'))[indice].boundingBox();
+    if (!tasto) throw new Fallimento(`the page shows no digit key '${cifra}'`);
+    const dito = await this.pagina.touchscreen.touchStart(tasto.x + tasto.width / 2, tasto.y + tasto.height / 2);
+    for (let i = 0; tenuto && i < RIPETIZIONI; i += 1) {
+      await this.pagina.evaluate(() => new Promise((fatto) => requestAnimationFrame(() => fatto())));
+      const ora = await this.leggi();
+      if (JSON.stringify(ora.contatori) !== JSON.stringify(contatori) || ora.caselle[box][3] !== cifra) {
+        await dito.end();
+        throw new Fallimento(`the digit key '${cifra}' held for ${i + 1} frames left ${box} reading ` +
+          `${JSON.stringify(ora.caselle[box][3])}, counters ${JSON.stringify(ora.contatori)}`);
+      }
+    }
+    await dito.end();
+    this.scaleRisposte.push(await this.scala());
   }
 
   // The screen once the counters no longer read `contatori`, after `cosa`.
@@ -562,11 +643,11 @@ class Giocatore {
     await this.clic(this.selettore('Avvio', 'FormAvvio'));
   }
 
-  async gioco() {
+  async gioco(parti = false) {
     await this.attendiFinestra('FormDentroFuori1');
     await attendi('the start window to close',
       async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
-    await this.controllaDisposizione('FormDentroFuori1');
+    await this.controllaDisposizione('FormDentroFuori1', this.tavolozza, parti);
     await this.controllaNomi('FormDentroFuori1');
   }
 
@@ -690,6 +771,8 @@ class Giocatore {
           await this.schermata(`risposta-sbagliata${tenuto ? '-tenuta' : ''}`);
           Giocatore.controlla(schermo, box, errati, esatti, 'sbagliato', true);
           await this.annunciato(`Sbagliato. Esatti ${esatti}, errati ${errati}.`, box);
+          // The digit keys have no Backspace: the next digit replaces the wrong one.
+          if (this.tocco) continue;
           await this.pagina.keyboard.press('Backspace');
           await attendi('Backspace to empty the box', async () => (await this.leggi()).caselle[box][3] === '');
           Giocatore.controlla(await this.leggi(), box, errati, esatti, 'sbagliato', true);
@@ -721,6 +804,7 @@ class Giocatore {
     for (const [nome, figura] of [['fai uscire una pecora', fuori], ['fai entrare una pecora', dentro]]) {
       if (!schermo.pulsanti[nome]) continue;
       const prima = schermo.figure[figura];
+      if (this.tocco) await this.tastiSpenti(true, `with '${nome}' to press and no box open`);
       await this.clic(this.selettore(nome));
       await attendi(`a click on '${nome}' to move a lamb and open a box`, async () => {
         const s = await this.leggi();
@@ -952,30 +1036,37 @@ class Giocatore {
     console.log("'Gioca ancora' brought the start window back");
   }
 
-  // A whole round by touch alone on a screen of `larghezza` x `altezza` CSS px: both windows and
-  // both message boxes inside the screen and the design's layout at the page's scale, then a
-  // new round's first answer typed half (its key held down) while the screen turns.
-  async giocaATocco(nome, larghezza, altezza) {
+  // A whole round by touch alone on a screen of `schermo.l` x `schermo.a` CSS px, answered on the
+  // page's own digit keys: both windows and both message boxes inside the screen and the design's
+  // layout at the page's scale, whole or in its two parts as `schermo.parti` says, the same scale
+  // at every answer; then a new round's first answer typed half (its key held down) while the
+  // screen turns, and a real keyboard's key, still judged.
+  async giocaATocco(schermo) {
+    const {nome, l: larghezza, a: altezza} = schermo;
     this.tocco = true;
     await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
     await this.attendiFinestra('FormAvvio');
     await this.dentroLoSchermo(`${nome}: the start window`);
     await this.controllaDisposizione('FormAvvio');
     await this.clic(this.selettore('Avvio', 'FormAvvio'));
-    await this.gioco();
-    await this.dentroLoSchermo(`${nome}: the game window`);
+    await this.gioco(schermo.parti);
+    await this.dentroLoSchermo(`${nome}: the game window`, ['#tastierino']);
     await this.schermata(`tocco-${nome.replace(/ /g, '-')}`);
     const scala = await this.scala();
-    const bersaglio = await this.pagina.evaluate(() => Math.min(...[...document.querySelectorAll(
-      'section.finestra button:enabled, section.finestra input:enabled')].map((e) => {
-      const r = e.getBoundingClientRect();
-      return Math.min(r.width, r.height);
-    })));
+    const misure = await this.controllaTastierino(nome, schermo.pieno ? TASTO_PIENO : TASTO_MINIMO);
+    if (schermo.telefono) await this.controllaMinimiTelefono(nome);
+    await this.toccaPrato();
+    this.scaleRisposte = [];
     await this.giocaGiro();
+    if (new Set(this.scaleRisposte).size !== 1) {
+      throw new Fallimento(`${nome}: the page's scale changed during the round: ${[...new Set(this.scaleRisposte)].join(', ')}`);
+    }
+    await this.controllaMenuATocco(nome);
     for (const [comando, testo, risposta] of [[1, '-----------------------', 'OK'], [2, 'Vuoi uscire dal programma?', 'No']]) {
       await this.menu(this.menuAtteso[comando]);
       await this.messaggio(testo);
       await this.dentroLoSchermo(`${nome}: the box '${testo}'`);
+      await this.controllaMessaggioATocco(`${nome}: the box '${testo}'`);
       await this.clic('dialog.messaggio button', risposta);
       await this.nessunMessaggio();
     }
@@ -983,34 +1074,181 @@ class Giocatore {
     await attendi('a new round', async () => Giocatore.aperta(await this.leggi()) === `${this.colonne[0][0]} 1`);
     if (nome === 'phone upright') {
       await this.tastieraSenzaCodici();
+      await this.tastieraCheCompone();
+      await this.muovi();
       await this.tastieraSulloSchermo(larghezza, altezza);
     }
     await this.ruota(nome, larghezza, altezza);
+    await this.tastoVeroSulTocco(nome);
     console.log(`${nome} (${larghezza} x ${altezza}): a round by touch at scale ${scala.toFixed(3)}, ` +
-      `the smallest enabled box or button ${bersaglio.toFixed(1)} px across`);
+      `digit keys ${misure.lato.toFixed(1)} px, the smallest enabled box or button ${misure.bersaglio.toFixed(1)} px across, ` +
+      `the smallest text ${misure.testo.toFixed(1)} px`);
+  }
+
+  // The page's digit keys while a box is open: ten buttons named by their digits, in one group a
+  // screen reader names TASTIERINO, inside the screen, clear of the game window, at least `lato`
+  // px square, usable; the open box asks for no on-screen keyboard. Returns the keys' side, the
+  // window's smallest enabled box or button and its smallest text, in CSS px.
+  async controllaTastierino(nome, lato) {
+    const m = await this.pagina.evaluate(() => {
+      const gruppo = document.getElementById('tastierino');
+      const finestra = document.querySelector('section.finestra:not(.nascosta)').getBoundingClientRect();
+      const tasti = [...gruppo.querySelectorAll('button')];
+      const sopra = (r) => r.left < finestra.right && r.right > finestra.left && r.top < finestra.bottom && r.bottom > finestra.top;
+      const scala = Number(getComputedStyle(document.documentElement).getPropertyValue('--scala'));
+      const testi = [...document.querySelectorAll('section.finestra:not(.nascosta) *')].filter((e) =>
+        e.checkVisibility() && [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()));
+      return {
+        visibile: gruppo.checkVisibility(), cifre: tasti.map((t) => t.textContent).join(''),
+        lati: tasti.map((t) => { const r = t.getBoundingClientRect(); return Math.min(r.width, r.height); }),
+        sopra: tasti.filter((t) => sopra(t.getBoundingClientRect())).map((t) => t.textContent),
+        spenti: tasti.filter((t) => t.getAttribute('aria-disabled') === 'true').length,
+        tastiera: document.activeElement.getAttribute('inputmode'),
+        bersaglio: Math.min(...[...document.querySelectorAll('section.finestra button:enabled, section.finestra input:enabled')]
+          .map((e) => { const r = e.getBoundingClientRect(); return Math.min(r.width, r.height); })),
+        testo: Math.min(...testi.map((e) => parseFloat(getComputedStyle(e).fontSize) * scala)),
+      };
+    });
+    const sbagli = [];
+    if (!m.visibile) sbagli.push('they are not shown');
+    if (m.cifre !== '0123456789') sbagli.push(`they read '${m.cifre}'`);
+    if (Math.min(...m.lati) < lato - SCARTO) sbagli.push(`the smallest is ${Math.min(...m.lati).toFixed(1)} px, not ${lato}`);
+    if (m.sopra.length) sbagli.push(`${m.sopra.join(', ')} lie over the game window`);
+    if (m.spenti) sbagli.push(`${m.spenti} are disabled with a box open`);
+    if (m.tastiera !== 'none') sbagli.push(`the open box asks for the on-screen keyboard (inputmode ${m.tastiera})`);
+    const albero = await this.alberoAccessibile();
+    const [gruppo] = await this.elementiDom('#tastierino');
+    const letto = Giocatore.letto(albero, albero.perDom.get(gruppo.id));
+    const tasti = await this.elementiDom('#tastierino button');
+    const letti = tasti.map((t) => Giocatore.letto(albero, albero.perDom.get(t.id)));
+    if (letto.ruolo !== 'group' || letto.nome !== TASTIERINO) sbagli.push(`their group reads '${letto.nome}' (${letto.ruolo})`);
+    if (letti.some((t, i) => t.ruolo !== 'button' || t.nome !== String(i))) {
+      sbagli.push(`a screen reader reads them ${JSON.stringify(letti)}`);
+    }
+    if (sbagli.length) throw new Fallimento(`${nome}: the digit keys: ${sbagli.join('; ')}`);
+    return {lato: Math.min(...m.lati), bersaglio: m.bersaglio, testo: m.testo};
+  }
+
+  // Fails unless the page's digit keys are all disabled (`spenti`) or all usable, `cosa`.
+  async tastiSpenti(spenti, cosa) {
+    const stati = await this.pagina.$$eval('#tastierino button', (t) => t.map((e) => e.getAttribute('aria-disabled')));
+    if (stati.some((s) => s !== String(spenti))) {
+      throw new Fallimento(`${cosa} the digit keys read aria-disabled ${JSON.stringify(stati)}, not ${spenti}`);
+    }
+  }
+
+  // On a phone upright: the meadow at MINIMI_TELEFONO.prato of its design width at least, the
+  // move buttons and 'avanti' MINIMI_TELEFONO.pulsante px square at least.
+  async controllaMinimiTelefono(nome) {
+    const prato = this.finestre.FormDentroFuori1.controlli.find((c) => c.tipo === 'riquadro');
+    const misure = await this.pagina.evaluate((selettori) => selettori.map((s) => {
+      const r = document.querySelector(s).getBoundingClientRect();
+      return [r.width, r.height];
+    }), [this.selettore('recinto'), ...PULSANTI.map((p) => this.selettore(p))]);
+    const [larghezzaPrato] = misure[0];
+    const sbagli = [];
+    if (larghezzaPrato < MINIMI_TELEFONO.prato * prato.width / TWIPS) {
+      sbagli.push(`the meadow is ${larghezzaPrato.toFixed(1)} px wide, ${(larghezzaPrato * TWIPS / prato.width).toFixed(3)} of its design`);
+    }
+    PULSANTI.forEach((p, i) => {
+      const [w, h] = misure[i + 1];
+      if (Math.min(w, h) < MINIMI_TELEFONO.pulsante) sbagli.push(`'${p}' is ${w.toFixed(1)} x ${h.toFixed(1)} px`);
+    });
+    if (sbagli.length) throw new Fallimento(`${nome}: ${sbagli.join('; ')}`);
+    console.log(`${nome}: the meadow ${(larghezzaPrato * TWIPS / prato.width).toFixed(3)} of its design, the buttons ` +
+      misure.slice(1).map(([w, h]) => `${w.toFixed(1)} x ${h.toFixed(1)}`).join(', ') + ' px');
+  }
+
+  // A child counts by touching: taps on the meadow's grass and on a lamb leave the focus in the
+  // open box, and the digit keys usable.
+  async toccaPrato() {
+    const box = Giocatore.aperta(await this.leggi());
+    for (const [cosa, selettore] of [['the meadow', this.selettore('recinto')],
+      ['a lamb', `${this.selettore('recinto')} img:not([hidden])`]]) {
+      const r = await (await this.pagina.$(selettore)).boundingBox();
+      // The grass in the meadow's top-left corner, clear of every lamb; the lamb's middle.
+      const [x, y] = cosa === 'the meadow' ? [r.x + 6, r.y + 6] : [r.x + r.width / 2, r.y + r.height / 2];
+      await this.premi(x, y);
+      if (Giocatore.aperta(await this.leggi()) !== box) {
+        const fuoco = await this.pagina.evaluate(() => document.activeElement.outerHTML.slice(0, 120));
+        throw new Fallimento(`a tap on ${cosa} took the focus from ${box} to ${fuoco}`);
+      }
+      await this.tastiSpenti(false, `after a tap on ${cosa}`);
+    }
+  }
+
+  // By touch the menu commands are MINIMI_TOCCO.menu px high at least.
+  async controllaMenuATocco(nome) {
+    const alte = await this.pagina.$$eval('section.finestra [role="menuitem"]',
+      (v) => v.map((e) => [e.textContent.trim(), e.getBoundingClientRect().height]));
+    const basse = alte.filter(([, h]) => h < MINIMI_TOCCO.menu - SCARTO);
+    if (basse.length) throw new Fallimento(`${nome}: menu commands ${JSON.stringify(basse)} are lower than ${MINIMI_TOCCO.menu} px`);
+  }
+
+  // By touch the open message box's buttons are MINIMI_TOCCO.pulsante px square and
+  // MINIMI_TOCCO.spazio px apart at least, its text MINIMI_TOCCO.testo px.
+  async controllaMessaggioATocco(cosa) {
+    const m = await this.pagina.evaluate(() => {
+      const d = document.querySelector('dialog.messaggio[open]');
+      const scala = d.getBoundingClientRect().width / d.offsetWidth;
+      const pulsanti = [...d.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
+      return {testo: parseFloat(getComputedStyle(d.querySelector('.testo')).fontSize) * scala,
+        pulsanti: pulsanti.map((r) => [r.width, r.height]),
+        spazi: pulsanti.slice(1).map((r, i) => r.left - pulsanti[i].right)};
+    });
+    const sbagli = [];
+    if (m.testo < MINIMI_TOCCO.testo - 0.05) sbagli.push(`its text is ${m.testo.toFixed(1)} px`);
+    if (m.pulsanti.some(([w, h]) => Math.min(w, h) < MINIMI_TOCCO.pulsante - SCARTO)) sbagli.push(`its buttons are ${JSON.stringify(m.pulsanti)}`);
+    if (m.spazi.some((d) => d < MINIMI_TOCCO.spazio - SCARTO)) sbagli.push(`its buttons are ${m.spazi} px apart`);
+    if (sbagli.length) throw new Fallimento(`${cosa}: ${sbagli.join('; ')}`);
   }
 
   // Holds a wrong digit down in the open box, turns the screen, and fails unless the box still
-  // has the focus and the digit, the window fits, and the key's release is judged once.
+  // has the focus and the digit, the window fits, and the key's release is judged once. By touch
+  // the digit is the page's own key, held by a finger.
   async ruota(nome, larghezza, altezza) {
     const schermo = await this.leggi();
     const box = Giocatore.aperta(schermo);
     const figura = this.figuraDi(box);
     const cifra = String((schermo.figure[figura] + 1) % 10);
-    await this.pagina.keyboard.down(cifra);
+    let dito = null;
+    if (this.tocco) {
+      const tasto = await (await this.pagina.$$('#tastierino button'))[Number(cifra)].boundingBox();
+      dito = await this.pagina.touchscreen.touchStart(tasto.x + tasto.width / 2, tasto.y + tasto.height / 2);
+    } else {
+      await this.pagina.keyboard.down(cifra);
+    }
     await this.pagina.setViewport({width: altezza, height: larghezza, isMobile: true, hasTouch: true});
-    await this.dentroLoSchermo(`${nome} turned: the game window`);
+    await this.dentroLoSchermo(`${nome} turned: the game window`, this.tocco ? ['#tastierino'] : []);
     const girato = await this.leggi();
     if (Giocatore.aperta(girato) !== box || girato.caselle[box][3] !== cifra ||
         JSON.stringify(girato.contatori) !== JSON.stringify(schermo.contatori)) {
       throw new Fallimento(`turning the screen left ${JSON.stringify(girato.caselle[box])} in ${box} ` +
         `(focused ${Giocatore.aperta(girato)}), counters ${JSON.stringify(girato.contatori)}`);
     }
-    await this.controllaDisposizione('FormDentroFuori1');
-    await this.pagina.keyboard.up(cifra);
+    await this.controllaDisposizione('FormDentroFuori1', this.tavolozza, null);
+    if (dito) await dito.end();
+    else await this.pagina.keyboard.up(cifra);
     const errati = Number(schermo.contatori.Errati) + 1;
     const dopo = await this.giudicato(`'${cifra}' in ${box}`, schermo.contatori);
     Giocatore.controlla(dopo, box, errati, Number(schermo.contatori.Esatti), 'sbagliato', true);
+  }
+
+  // A real keyboard on a touch screen (a tablet's cover): its key is judged as any key, the digit
+  // keys go and the box takes the typing from the keyboard; the next tap brings them back.
+  async tastoVeroSulTocco(nome) {
+    const schermo = await this.leggi();
+    const box = Giocatore.aperta(schermo);
+    const giusto = schermo.figure[this.figuraDi(box)];
+    await this.pagina.keyboard.press(String(giusto));
+    const dopo = await this.giudicato(`a real key '${giusto}' in ${box} on a touch screen`, schermo.contatori);
+    Giocatore.controlla(dopo, box, Number(schermo.contatori.Errati), Number(schermo.contatori.Esatti) + 1, 'giusto', false);
+    const via = await this.pagina.evaluate(() => !document.getElementById('tastierino').checkVisibility() &&
+      [...document.querySelectorAll('#velmora .casella')].every((b) => b.getAttribute('inputmode') === 'numeric'));
+    if (!via) throw new Fallimento(`${nome}: after a real key the digit keys are still there, or the boxes ask for no keyboard`);
+    await this.premi(2, 2);
+    await attendi(`${nome}: a tap to bring the digit keys back`,
+      () => this.pagina.evaluate(() => document.getElementById('tastierino').checkVisibility()));
   }
 
   // An on-screen keyboard covers the lower part of the screen while a box is open: the window
@@ -1044,6 +1282,45 @@ class Giocatore {
     Giocatore.controlla(await this.giudicato('the text alone', sbagliato.contatori), box,
       errati + 1, esatti + 1, 'giusto', false);
     console.log(`${box}: a digit with key code 229 and a digit as text alone, each judged once`);
+  }
+
+  // A keyboard that composes words (predictions on): each key comes as key code 229 with the
+  // word so far ("3", then "32") as the composition, and the word is committed at the end. Each
+  // digit is judged once, as it is typed, and the commit judges nothing; a new word's first
+  // digit is judged again.
+  async tastieraCheCompone() {
+    const schermo = await this.leggi();
+    const box = Giocatore.aperta(schermo);
+    const giusto = schermo.figure[this.figuraDi(box)];
+    let [esatti, errati] = [Number(schermo.contatori.Esatti), Number(schermo.contatori.Errati)];
+    let contatori = schermo.contatori;
+    const tasto = {windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified'};
+    const componi = async (parola) => {
+      await this.cdp.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...tasto});
+      await this.cdp.send('Input.imeSetComposition', {text: parola, selectionStart: parola.length, selectionEnd: parola.length});
+      await this.cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...tasto});
+    };
+    let parola = '';
+    for (const cifra of [(giusto + 1) % 10, (giusto + 2) % 10]) {
+      parola += cifra;
+      await componi(parola);
+      const dopo = await this.giudicato(`the composed word '${parola}'`, contatori);
+      errati += 1;
+      Giocatore.controlla(dopo, box, errati, esatti, 'sbagliato', true);
+      if (dopo.caselle[box][3] !== String(cifra)) throw new Fallimento(`the composed word '${parola}' left ${box} reading '${dopo.caselle[box][3]}'`);
+      contatori = dopo.contatori;
+    }
+    await this.cdp.send('Input.insertText', {text: parola});
+    // The commit's events have all been handled once a frame has passed after it.
+    await this.pagina.evaluate(() => new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto))));
+    const fermo = await this.leggi();
+    if (JSON.stringify(fermo.contatori) !== JSON.stringify(contatori) || fermo.caselle[box][3] !== parola.slice(-1)) {
+      throw new Fallimento(`committing the composed word '${parola}' judged it again: counters ` +
+        `${JSON.stringify(fermo.contatori)}, ${box} reading '${fermo.caselle[box][3]}'`);
+    }
+    await componi(String(giusto));
+    Giocatore.controlla(await this.giudicato(`a new word '${giusto}'`, contatori), box, errati, esatti + 1, 'giusto', false);
+    console.log(`${box}: a composing keyboard's two digits judged once each, its commit not at all, a new word's digit again`);
   }
 
   // From the start window to the game's first open box; the screen then.
@@ -1273,11 +1550,11 @@ async function main() {
     giocatore.controllaErrori('in the background');
     console.log('a page opened in the background, drawing no frame, started the program');
 
-    for (const [nome, larghezza, altezza] of SCHERMI_TOCCO) {
+    for (const schermo of SCHERMI_TOCCO) {
       giocatore = new Giocatore(opz, disegno, nomi);
       await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
-      await giocatore.giocaATocco(nome, larghezza, altezza);
-      giocatore.controllaErrori(nome);
+      await giocatore.giocaATocco(schermo);
+      giocatore.controllaErrori(schermo.nome);
       await giocatore.pagina.close();
     }
     console.log('passed');
