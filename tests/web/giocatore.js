@@ -533,6 +533,30 @@ class Giocatore {
     }
   }
 
+  // Fails unless Chromium would install the page as an app, reads its manifest with no error,
+  // and keeps its 192 and 512 px icons, a maskable one and its theme colour. Chromium's parse
+  // has no purposes: they are the file's, for the icons Chromium kept.
+  async controllaInstallabile() {
+    const {installabilityErrors: ostacoli} = await this.cdp.send('Page.getInstallabilityErrors');
+    const {url, errors: errori, data: testo, manifest = {}} = await this.cdp.send('Page.getAppManifest');
+    const sbagli = [
+      ...ostacoli.map((o) => `not installable: ${[o.errorId, ...o.errorArguments.map((a) => a.value)].join(' ')}`),
+      ...errori.map((e) => `${url}${e.line ? ` line ${e.line}` : ''}: ${e.message}`)];
+    if (sbagli.length) throw new Fallimento(`the installed app: ${sbagli.join('; ')}`);
+    const tenute = new Map((manifest.icons || []).map((i) => [i.url, i.sizes]));
+    const icone = (JSON.parse(testo).icons || []).map((i) => ({lato: tenute.get(new URL(i.src, url).href),
+      scopi: (i.purpose || 'any').split(' ')})).filter((i) => i.lato);
+    for (const [lato, scopo] of [['192x192', 'any'], ['512x512', 'any'], ['', 'maskable']]) {
+      if (!icone.some((i) => (!lato || i.lato === lato) && i.scopi.includes(scopo))) {
+        sbagli.push(`no ${lato}${lato && ' '}icon with purpose ${scopo}`);
+      }
+    }
+    if (!manifest.themeColor) sbagli.push('no theme colour');
+    const elenco = icone.map((i) => `${i.lato} ${i.scopi.join(' ')}`).join(', ');
+    if (sbagli.length) throw new Fallimento(`the installed app: ${sbagli.join('; ')} (icons kept: ${elenco})`);
+    console.log(`installable; the icons Chromium keeps: ${elenco}; theme colour ${manifest.themeColor}`);
+  }
+
   // --- acting -----------------------------------------------------------------------------
 
   // Clicks the middle of what `selettore` finds: the first match, or the first whose text is
@@ -1491,6 +1515,7 @@ async function main() {
   let stato = 0;
   try {
     await giocatore.apri(browser, servitore.indirizzo);
+    await giocatore.controllaInstallabile();
     await giocatore.gioca();
     giocatore.controllaErrori('the whole game');
     await giocatore.pagina.close();
