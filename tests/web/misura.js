@@ -15,8 +15,12 @@
 //    a page of one box whose handler only counts, the browser's own floor;
 //  - tap to the judged frame on a phone's screen: the button that moves a lamb, tapped; the time
 //    from the touch-end event to the end of the first frame after a box opened, and the program's
-//    click handler; each box then answered by keyboard, the rounds played on; and on a page of
-//    one button whose click handler counts into a label, the browser's own floor.
+//    click handler; each box then answered on the page's digit keys, the rounds played on; and on
+//    a page of one button whose click handler counts into a label, the browser's own floor;
+//  - a digit key's tap to the judged frame on a phone's screen: a wrong digit tapped on the page's
+//    own keys again and again, from the finger's pointer-up to the end of the first frame after
+//    the wrong answers' counter changed, and the program's part; and on a page of one button whose
+//    pointer-up handler counts, the browser's own floor.
 //
 //   node misura.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300] [--tocchi 200]
 //     [--lente 3] [--sito-prima DIR]
@@ -255,20 +259,41 @@ const ripetiTasto = (pagina, tasto, volte) => ripeti(pagina, volte, async (i) =>
 
 const nomeDi = (nomi, n) => (nomi.nomi[n] || [])[0];
 
-async function tasti(browser, indirizzo, disegno, nomi, volte) {
+// The game's first box open, on a page `prepara` has set up: its wrong answers' counter, and a
+// digit other than the lambs inside, a wrong answer.
+async function primaSbagliata(browser, indirizzo, disegno, nomi, prepara) {
   const gioco = disegno.finestre[1];
   const contatore = gioco.controlli.find((c) => nomeDi(nomi, c.nome) === 'Errati' && c.caption !== 'Errati').nome;
   const avvio = disegno.finestre[0].controlli.find((c) => c.tipo === 'pulsante').nome;
   const pagina = await browser.newPage();
-  await pagina.evaluateOnNewDocument(strumentoRitardi, 'keyup', 'keyup', `[data-nome="${contatore}"]`, null);
+  await prepara(pagina, `[data-nome="${contatore}"]`);
   await pagina.goto(indirizzo);
   await entra(pagina, avvio);
-  // The open box has the focus: a digit other than every lamb count there can be is wrong.
   const sbagliata = await pagina.evaluate((colonna) => {
     const dentro = [...document.querySelectorAll(`[data-nome^="${colonna}("]`)].filter((e) => e.checkVisibility()).length;
     return String((dentro + 1) % 10);
   }, 'Image1');
+  return [pagina, sbagliata];
+}
+
+async function tasti(browser, indirizzo, disegno, nomi, volte) {
+  const [pagina, sbagliata] = await primaSbagliata(browser, indirizzo, disegno, nomi,
+    (p, contatore) => p.evaluateOnNewDocument(strumentoRitardi, 'keyup', 'keyup', contatore, null));
   return ripetiTasto(pagina, sbagliata, volte);
+}
+
+// Taps the page's own digit key `cifra`.
+async function tastoDelTastierino(pagina, cifra) {
+  await pagina.waitForFunction(() => document.getElementById('tastierino').checkVisibility());
+  return (await pagina.$$('#tastierino button'))[Number(cifra)].tap();
+}
+
+async function tastiATocco(browser, indirizzo, disegno, nomi, volte) {
+  const [pagina, sbagliata] = await primaSbagliata(browser, indirizzo, disegno, nomi, async (p, contatore) => {
+    await p.setViewport(TELEFONO);
+    await p.evaluateOnNewDocument(strumentoRitardi, 'pointerup', 'pointerup', contatore, '#tastierino button');
+  });
+  return ripeti(pagina, volte, () => tastoDelTastierino(pagina, sbagliata));
 }
 
 // A page of one control whose `evento` handler does no more than count into a label, when the
@@ -325,7 +350,7 @@ async function tocchi(browser, indirizzo, disegno, nomi, volte) {
     for (;;) {
       const aperta = await pagina.evaluate(giusta, CASELLA_APERTA, contate, figure);
       if (aperta) {
-        await pagina.keyboard.press(aperta.cifra);
+        await tastoDelTastierino(pagina, aperta.cifra);
         await pagina.waitForFunction((nome) => document.querySelector(`section.finestra [data-nome="${nome}"]`).disabled,
           {}, aperta.nome);
         continue;
@@ -345,11 +370,19 @@ async function tocchi(browser, indirizzo, disegno, nomi, volte) {
 const PAGINA_TOCCHI = paginaPavimento('<button>Avanti</button>', 'click', 'true',
   '<meta name="viewport" content="width=device-width, initial-scale=1">', 'touch-action:manipulation');
 
-async function tocchiSemplici(browser, indirizzo, volte) {
+// The floor for a digit key: a button whose pointer-up handler counts and which, as a digit key
+// does, leaves the browser no gesture and no mouse events to make of the touch.
+const PAGINA_CIFRE = paginaPavimento(
+  '<button style="touch-action:none" onpointerdown="event.preventDefault()">5</button>', 'pointerup',
+  'true', '<meta name="viewport" content="width=device-width, initial-scale=1">',
+  'touch-action:manipulation');
+
+// Taps the one button of the floor page `file`, measured from the event `evento` on.
+async function tocchiSemplici(browser, indirizzo, volte, file = 'tocchi.html', evento = 'touchend', consegna = 'click') {
   const pagina = await browser.newPage();
   await pagina.setViewport(TELEFONO);
-  await pagina.evaluateOnNewDocument(strumentoRitardi, 'touchend', 'click', '[data-nome="conta"]', 'button');
-  await pagina.goto(`${indirizzo}tocchi.html`);
+  await pagina.evaluateOnNewDocument(strumentoRitardi, evento, consegna, '[data-nome="conta"]', 'button');
+  await pagina.goto(`${indirizzo}${file}`);
   const pulsante = await pagina.$('button');
   return ripeti(pagina, volte, () => pulsante.tap());
 }
@@ -363,6 +396,7 @@ async function main() {
   fs.writeFileSync(path.join(cartella, 'index.html'), paginaSemplice(avvio));
   fs.writeFileSync(path.join(cartella, 'tasti.html'), PAGINA_TASTI);
   fs.writeFileSync(path.join(cartella, 'tocchi.html'), PAGINA_TOCCHI);
+  fs.writeFileSync(path.join(cartella, 'cifre.html'), PAGINA_CIFRE);
   const gioco = await avviaServitore(path.resolve(opz.sito));
   const semplice = await avviaServitore(cartella);
   // Frames as soon as they are ready, not at the next of 60 a second: the wait for the display's
@@ -393,6 +427,12 @@ async function main() {
     console.log(`  of which the program's click handler: ${riassunto(gestoriTocco)}`);
     const [toccatiSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi));
     console.log(`tap to the next frame on a page of one button and one count: ${riassunto(toccatiSemplici)}`);
+    const [cifre, gestoriCifre] = await tastiATocco(browser, gioco.indirizzo, disegno, nomi, Number(opz.tocchi));
+    console.log(`a digit key's tap to the judged frame on a phone's screen, a wrong digit: ${riassunto(cifre)}`);
+    console.log(`  of which the program's pointer-up handler: ${riassunto(gestoriCifre)}`);
+    const [cifreSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi), 'cifre.html',
+      'pointerup', 'pointerup');
+    console.log(`a tap's pointer-up to the next frame on a page of one button and one count: ${riassunto(cifreSemplici)}`);
   } finally {
     await browser.close();
     await gioco.chiudi();
