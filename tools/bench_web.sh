@@ -2,7 +2,9 @@
 # The web release's figures (docs/benchmarks.md): its size as a server sends it compressed, cue
 # files aside; navigation to the start window's first frame against a plain page; a first visit
 # over a slow link to the start window and to the game ready for play, alternated with the same
-# visit to an older unpacked release if one is given; key release and a tap to the judged frame.
+# visit to an older unpacked release if one is given; a first visit on a phone (Chromium's CPU and
+# slow 4G throttling), its first-contentful-paint and Speed Index against the plain page; key
+# release and a tap to the judged frame.
 # Builds the release with tools/web.sh unless the folder holds one already.
 #   tools/bench_web.sh [web build folder [older unpacked release]]
 set -euo pipefail
@@ -30,4 +32,4 @@ echo "  the cues: $(du -cb "$sito"/suoni/* | tail -n 1 | cut -f1) bytes, fetched
 
 node tests/web/misura.js --sito "$sito" \
     --disegno "$web/disegno.json" --nomi "$web/nomi.json" --volte 25 --tasti 300 --tocchi 300 \
-    --lente 3 ${2:+--sito-prima "$2"}
+    --lente 3 --telefono 15 ${2:+--sito-prima "$2"}

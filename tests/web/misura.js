@@ -13,6 +13,12 @@
 //    after the wrong answers' counter changed, and the program's part of it: its key-up handler,
 //    from the event's delivery to the page to the judged answer in the page; and the same way on
 //    a page of one box whose handler only counts, the browser's own floor;
+//  - a first visit on a phone, alternated with the plain page, each in a fresh browser context:
+//    Chromium's CPU slowed down four times and a slow 4G link, as Lighthouse's mobile run sets
+//    them, on a phone's screen; the browser's first-contentful-paint, and the Speed Index from
+//    the screenshots of a trace (speedline, as Lighthouse computes it: each frame's visual
+//    completeness against the last one), from navigation start to the program's own start
+//    window on the screen;
 //  - tap to the judged frame on a phone's screen: the button that moves a lamb, tapped; the time
 //    from the touch-end event to the end of the first frame after a box opened, and the program's
 //    click handler; each box then answered on the page's digit keys, the rounds played on; and on
@@ -23,9 +29,11 @@
 //    pointer-up handler counts, the browser's own floor.
 //
 //   node misura.js --sito DIR --disegno FILE --nomi FILE [--volte 25] [--tasti 300] [--tocchi 200]
-//     [--lente 3] [--sito-prima DIR]
+//     [--lente 3] [--telefono 9] [--sito-prima DIR]
+// A count of 0 leaves its part out.
 const fs = require('fs');
 const path = require('path');
+const speedline = require('speedline-core');
 const {avviaChromium} = require('./chromium');
 const {avviaServitore} = require('./servitore');
 
@@ -33,11 +41,19 @@ const {avviaServitore} = require('./servitore');
 const LENTO = {latenza: 400, byteAlSecondo: 50000};
 // A phone held upright.
 const TELEFONO = {width: 412, height: 915, isMobile: true, hasTouch: true};
+// A phone as Lighthouse's mobile run emulates it: the CPU four times slower and a slow 4G link,
+// its throughputs in bytes a second as the DevTools protocol takes them.
+const CPU_TELEFONO = 4;
+const RETE_TELEFONO = {offline: false, latency: 150, downloadThroughput: 1.6 * 1024 * 1024 / 8,
+  uploadThroughput: 750 * 1024 / 8};
+// How long a phone's visit goes on once the page shows what it will keep, for the frames still
+// being drawn to reach the trace.
+const QUIETE = 500;
 // The game's open box: the one that takes the typing, in a shown window.
 const CASELLA_APERTA = 'section.finestra:not(.nascosta) input.casella:enabled';
 
 function opzioni() {
-  const valori = {volte: '25', tasti: '300', tocchi: '200', lente: '3'};
+  const valori = {volte: '25', tasti: '300', tocchi: '200', lente: '3', telefono: '9'};
   const argomenti = process.argv.slice(2);
   for (let i = 0; i < argomenti.length; i += 2) valori[argomenti[i].replace(/^--/, '')] = argomenti[i + 1];
   return valori;
@@ -199,6 +215,57 @@ async function visiteLente(browser, siti, avvio, volte) {
     console.log(`  ${sito}: the service worker's first request ${cifre('lavoratore')} after navigation ` +
       `start, ${cifre('dopoModulo')} after velmora.wasm arrived`);
   }
+}
+
+// A first visit to `indirizzo` on a phone (see RETE_TELEFONO), in a fresh browser context, traced
+// with screenshots until `finita` holds in the page and QUIETE has passed: the browser's
+// first-contentful-paint and the Speed Index, both from navigation start.
+async function visitaTelefono(browser, indirizzo, finita) {
+  const contesto = await browser.createBrowserContext();
+  const pagina = await contesto.newPage();
+  await pagina.setViewport(TELEFONO);
+  const cdp = await pagina.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: CPU_TELEFONO});
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', RETE_TELEFONO);
+  await pagina.tracing.start({screenshots: true});
+  await pagina.goto(indirizzo);
+  await pagina.waitForFunction(finita, {polling: 'raf', timeout: 60000});
+  await new Promise((fatto) => setTimeout(fatto, QUIETE));
+  const {traceEvents} = JSON.parse(Buffer.from(await pagina.tracing.stop()).toString());
+  const fcp = await pagina.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  await contesto.close();
+  const inizio = traceEvents.find((e) => e.name === 'navigationStart' &&
+    ((e.args || {}).data || {}).documentLoaderURL === indirizzo);
+  const {speedIndex} = await speedline(traceEvents, {timeOrigin: inizio.ts, include: 'speedIndex'});
+  return {fcp, speedIndex};
+}
+
+// `volte` first visits on a phone to the game's page, until the program's own start window
+// shows, and to the plain page, until it has loaded, alternated; prints the medians, each visit's
+// figures and the ratios.
+async function visiteTelefono(browser, gioco, semplice, volte) {
+  const pagine = {
+    gioco: [gioco, () => document.querySelector('section.finestra:not(.nascosta):not([data-anteprima])')],
+    semplice: [semplice, () => document.readyState === 'complete'],
+  };
+  const visite = {gioco: [], semplice: []};
+  for (let i = 0; i < volte; i += 1) {
+    for (const [nome, [indirizzo, finita]] of Object.entries(pagine)) {
+      visite[nome].push(await visitaTelefono(browser, indirizzo, finita));
+    }
+  }
+  const mediana = (nome, k) => quantile(visite[nome].map((v) => v[k]), 0.5);
+  console.log(`a first visit on a phone (${TELEFONO.width} x ${TELEFONO.height} px, the CPU ` +
+    `${CPU_TELEFONO}x slower, ${RETE_TELEFONO.latency} ms latency, 1.6 Mbit/s down, 750 kbit/s up), ` +
+    `the program's files gzipped; median (each visit):`);
+  for (const nome of Object.keys(pagine)) {
+    const cifre = (k) => `${mediana(nome, k).toFixed(0)} ms (${visite[nome].map((v) => v[k].toFixed(0)).join(', ')})`;
+    console.log(`  ${nome} page: first-contentful-paint ${cifre('fcp')}; Speed Index ${cifre('speedIndex')}`);
+  }
+  const rapporto = (k) => (mediana('gioco', k) / mediana('semplice', k)).toFixed(2);
+  console.log(`  ratio, game / plain: first-contentful-paint ${rapporto('fcp')}x, Speed Index ` +
+    `${rapporto('speedIndex')}x (goal <= 1.25x each)`);
 }
 
 // Installed before the page's scripts: for each `evento` on a digit key, or on `bersaglio` if
@@ -404,35 +471,50 @@ async function main() {
   const browser = await avviaChromium(['--disable-frame-rate-limit', '--disable-gpu-vsync']);
   try {
     const segno = avvio.controlli.find((c) => c.tipo === 'pulsante').nome;
-    const t = await navigazione(browser, {gioco: gioco.indirizzo, semplice: semplice.indirizzo},
-      segno, Number(opz.volte));
-    for (const [nome, misure] of Object.entries(t)) {
-      console.log(`navigation, ${nome} page: first frame with the start window: ${riassunto(misure.fotogramma)}`);
-      console.log(`navigation, ${nome} page: first-contentful-paint: ${riassunto(misure.fcp)}`);
+    if (Number(opz.volte) > 0) {
+      const t = await navigazione(browser, {gioco: gioco.indirizzo, semplice: semplice.indirizzo},
+        segno, Number(opz.volte));
+      for (const [nome, misure] of Object.entries(t)) {
+        console.log(`navigation, ${nome} page: first frame with the start window: ${riassunto(misure.fotogramma)}`);
+        console.log(`navigation, ${nome} page: first-contentful-paint: ${riassunto(misure.fcp)}`);
+      }
+      const rapporto = (q) => quantile(t.gioco.fotogramma, q) / quantile(t.semplice.fotogramma, q);
+      console.log(`navigation ratio, game / plain: median ${rapporto(0.5).toFixed(2)}x, p90 ${rapporto(0.9).toFixed(2)}x (goal <= 1.25x)`);
     }
-    const rapporto = (q) => quantile(t.gioco.fotogramma, q) / quantile(t.semplice.fotogramma, q);
-    console.log(`navigation ratio, game / plain: median ${rapporto(0.5).toFixed(2)}x, p90 ${rapporto(0.9).toFixed(2)}x (goal <= 1.25x)`);
     if (Number(opz.lente) > 0) {
       await visiteLente(browser, [opz.sito, ...(opz['sito-prima'] ? [opz['sito-prima']] : [])], segno,
         Number(opz.lente));
     }
-    const [ritardi, gestori] = await tasti(browser, gioco.indirizzo, disegno, nomi, Number(opz.tasti));
-    console.log(`key release to the judged frame: ${riassunto(ritardi)} (goal p99 < 4 ms)`);
-    console.log(`  of which the program's key-up handler: ${riassunto(gestori)}`);
-    const [semplici] = await tastiSemplici(browser, semplice.indirizzo, Number(opz.tasti));
-    console.log(`key release to the next frame on a page of one box and one count: ${riassunto(semplici)}`);
-    const [toccati, gestoriTocco] = await tocchi(browser, gioco.indirizzo, disegno, nomi, Number(opz.tocchi));
-    console.log(`tap to the judged frame on a phone's screen (${TELEFONO.width} x ${TELEFONO.height} px), ` +
-      `a lamb moved and a box opened: ${riassunto(toccati)}`);
-    console.log(`  of which the program's click handler: ${riassunto(gestoriTocco)}`);
-    const [toccatiSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi));
-    console.log(`tap to the next frame on a page of one button and one count: ${riassunto(toccatiSemplici)}`);
-    const [cifre, gestoriCifre] = await tastiATocco(browser, gioco.indirizzo, disegno, nomi, Number(opz.tocchi));
-    console.log(`a digit key's tap to the judged frame on a phone's screen, a wrong digit: ${riassunto(cifre)}`);
-    console.log(`  of which the program's pointer-up handler: ${riassunto(gestoriCifre)}`);
-    const [cifreSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi), 'cifre.html',
-      'pointerup', 'pointerup');
-    console.log(`a tap's pointer-up to the next frame on a page of one button and one count: ${riassunto(cifreSemplici)}`);
+    if (Number(opz.telefono) > 0) {
+      const compressi = await Promise.all([path.resolve(opz.sito), cartella]
+        .map((radice) => avviaServitore(radice, {compresso: true})));
+      try {
+        await visiteTelefono(browser, ...compressi.map((c) => c.indirizzo), Number(opz.telefono));
+      } finally {
+        for (const servitore of compressi) await servitore.chiudi();
+      }
+    }
+    if (Number(opz.tasti) > 0) {
+      const [ritardi, gestori] = await tasti(browser, gioco.indirizzo, disegno, nomi, Number(opz.tasti));
+      console.log(`key release to the judged frame: ${riassunto(ritardi)} (goal p99 < 4 ms)`);
+      console.log(`  of which the program's key-up handler: ${riassunto(gestori)}`);
+      const [semplici] = await tastiSemplici(browser, semplice.indirizzo, Number(opz.tasti));
+      console.log(`key release to the next frame on a page of one box and one count: ${riassunto(semplici)}`);
+    }
+    if (Number(opz.tocchi) > 0) {
+      const [toccati, gestoriTocco] = await tocchi(browser, gioco.indirizzo, disegno, nomi, Number(opz.tocchi));
+      console.log(`tap to the judged frame on a phone's screen (${TELEFONO.width} x ${TELEFONO.height} px), ` +
+        `a lamb moved and a box opened: ${riassunto(toccati)}`);
+      console.log(`  of which the program's click handler: ${riassunto(gestoriTocco)}`);
+      const [toccatiSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi));
+      console.log(`tap to the next frame on a page of one button and one count: ${riassunto(toccatiSemplici)}`);
+      const [cifre, gestoriCifre] = await tastiATocco(browser, gioco.indirizzo, disegno, nomi, Number(opz.tocchi));
+      console.log(`a digit key's tap to the judged frame on a phone's screen, a wrong digit: ${riassunto(cifre)}`);
+      console.log(`  of which the program's pointer-up handler: ${riassunto(gestoriCifre)}`);
+      const [cifreSemplici] = await tocchiSemplici(browser, semplice.indirizzo, Number(opz.tocchi), 'cifre.html',
+        'pointerup', 'pointerup');
+      console.log(`a tap's pointer-up to the next frame on a page of one button and one count: ${riassunto(cifreSemplici)}`);
+    }
   } finally {
     await browser.close();
     await gioco.chiudi();

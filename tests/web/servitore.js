@@ -4,6 +4,7 @@
 // requests each path got; it logs each request's start and end, and the page or worker that
 // asked (its Referer). With `lento` it serves as a slow link would (see linea).
 //   avviaServitore(radice, {lento: {latenza: 400, byteAlSecondo: 50000}})
+//   avviaServitore(radice, {compresso: true})
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -57,9 +58,9 @@ function linea(byteAlSecondo) {
 }
 
 // `lento`: every response starts `latenza` ms after its request came and goes over one link of
-// `byteAlSecondo` (see linea); the program's files go compressed, as a web host sends them, the
-// pictures and the sounds as they are.
-function avviaServitore(radice, {lento} = {}) {
+// `byteAlSecondo` (see linea). With it, or `compresso`, the program's files go compressed, as a
+// web host sends them, the pictures and the sounds as they are.
+function avviaServitore(radice, {lento, compresso: comprimi} = {}) {
   const negati = new Set();
   const registro = [];
   const trattenuti = new Map();
@@ -79,7 +80,7 @@ function avviaServitore(radice, {lento} = {}) {
       [stato, tipo, corpo] = [200, TIPI[path.extname(file)] || 'application/octet-stream', fs.readFileSync(file)];
     }
     const intestazioni = {'Content-Type': tipo, 'Cache-Control': 'no-store'};
-    if (!lento) {
+    if (!lento && !comprimi) {
       risposta.writeHead(stato, intestazioni);
       risposta.end(corpo);
       return;
@@ -87,10 +88,11 @@ function avviaServitore(radice, {lento} = {}) {
     const compresso = /\bgzip\b/.test(richiesta.headers['accept-encoding'] || '') && !/^(audio|image)\//.test(tipo);
     if (compresso) intestazioni['Content-Encoding'] = 'gzip';
     [corpo] = await Promise.all([compresso ? gzip(corpo) : corpo,
-      new Promise((fatto) => setTimeout(fatto, lento.latenza))]);
+      lento && new Promise((fatto) => setTimeout(fatto, lento.latenza))]);
     if (risposta.destroyed) return;
     risposta.writeHead(stato, {...intestazioni, 'Content-Length': corpo.length});
-    manda(risposta, corpo);
+    if (lento) manda(risposta, corpo);
+    else risposta.end(corpo);
   });
   return new Promise((fatto) => servitore.listen(0, '127.0.0.1', () => fatto({
     indirizzo: `http://127.0.0.1:${servitore.address().port}/`,
