@@ -4,12 +4,20 @@
 #include "ModuloColoriSuoni.h"
 #include "SuonoDiSistema.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Modulo1 {
 
-// The program's start: seeds the one generator and shows the start window without waiting.
+// The program's start: seeds the one generator and shows the start window without waiting. The
+// seed is the host's where it has drawn the start window's colour with it already (a web page),
+// so that the window's own first draw keeps that colour; else the clock's.
 void Main(GeneratoreCasuale &generatore, const SorgenteCasuale &casuale,
           ModuloColoriSuoni &moduli) {
-    generatore.Randomize();
+    if (const std::optional<std::uint64_t> seme = Applicazione::SemeDato())
+        generatore.Randomize(*seme);
+    else
+        generatore.Randomize();
     auto *avvio = new FormAvvio(casuale, moduli);
     avvio->Mostra();
 }

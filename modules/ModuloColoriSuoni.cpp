@@ -9,7 +9,7 @@
 namespace {
 
 // Entries 14 and 15 are the same pale magenta, so it comes up twice as often as the others.
-constexpr std::array<std::uint32_t, 18> Tavolozza = {
+constexpr std::array<std::uint32_t, 18> Colori = {
     0xC0C0FF, 0x8080FF, 0x0000FF, 0x80C0FF, 0x0080FF, 0xC0FFFF, 0x00FFFF, 0x0040C0, 0x80FF80,
     0x00C000, 0xFFFFC0, 0xFFFF00, 0xFFC0C0, 0xFFC0FF, 0xFFC0FF, 0xE0E0E0, 0xFF0000, 0xFF00FF,
 };
@@ -47,7 +47,11 @@ void ModuloColoriSuoni::SuonoErrato() {
 }
 
 std::uint32_t ModuloColoriSuoni::ColoreDaEstrazione(float r) {
-    return Tavolozza[Indice(r, Tavolozza.size())];
+    return Colori[Indice(r, Colori.size())];
+}
+
+std::span<const std::uint32_t> ModuloColoriSuoni::Tavolozza() {
+    return Colori;
 }
 
 // The folder followed directly by the stored name, its backslashes turned into '/': nothing

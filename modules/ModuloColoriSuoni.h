@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 // Background colours drawn from a fixed palette, and the cues that judge an answer.
 class ModuloColoriSuoni {
@@ -23,6 +24,8 @@ class ModuloColoriSuoni {
 
     // The palette entry floor(r * 18) + 1 for a draw 0 <= r < 1.
     static std::uint32_t ColoreDaEstrazione(float r);
+    // The palette's 18 entries, entry 1 first, as BBGGRR.
+    static std::span<const std::uint32_t> Tavolozza();
 
   private:
     void Suona(const char *nomeRelativo);

@@ -25,6 +25,10 @@ std::filesystem::path Applicazione::Cartella() {
     return Piattaforma::Attiva().Cartella();
 }
 
+std::optional<std::uint64_t> Applicazione::SemeDato() {
+    return Piattaforma::Attiva().SemeDato();
+}
+
 void Applicazione::Fine() {
     // No handler runs from here on, whatever the event loop still delivers.
     Gestore::fermo = true;

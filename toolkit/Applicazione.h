@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class Piattaforma;
 
@@ -19,6 +21,10 @@ class Applicazione {
     int Esegui();
     // The folder holding the program file, in the file system's own form.
     static std::filesystem::path Cartella();
+    // The seed the program's host has already drawn with, if any: a web page draws the colour of
+    // the start window it shows before the program arrives, and the program's first draw, seeded
+    // with it, gives the same colour. None on a desktop, where the program seeds from the clock.
+    static std::optional<std::uint64_t> SemeDato();
     // Ends the program at once: every window goes and no further handler runs.
     static void Fine();
 

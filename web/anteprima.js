@@ -77,8 +77,9 @@
   };
   URL.createObjectURL = (blob) => `data:${blob.type};base64,${blob.dati.toString('base64')}`;
 
-  // Puts the window built so far into the page's #velmora, shown and marked as the stand-in.
-  globalThis.velmoraScriviPagina = () => {
+  // Puts the window built so far into the page's #velmora, shown and marked as the stand-in, with
+  // `tavolozza`, the palette's CSS colours in order, as JSON in its data-tavolozza.
+  globalThis.velmoraScriviPagina = (tavolozza) => {
     const [pagina, uscita] = process.argv.slice(2);
     const finestra = radice.figli.find((f) => f instanceof Elemento && f.tag === 'section');
     if (!pagina || !uscita || !finestra) {
@@ -87,6 +88,7 @@
     }
     finestra.classList.remove('nascosta');
     finestra.setAttribute('data-anteprima', '');
+    finestra.setAttribute('data-tavolozza', JSON.stringify(tavolozza));
     const testo = fs.readFileSync(pagina, 'utf8');
     const segno = '<div id="velmora"></div>';
     if (!testo.includes(segno)) {

@@ -67,8 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColore{"LargestBelowOneIsMagenta", GeneratoreCasuale::MassimoSotto1, 0xFF00FF}),
     [](const testing::TestParamInfo<CasoColore> &caso) { return caso.param.nome; });
 
-TEST(TavolozzaTest, EveryEntryStartsExactlyAtItsEighteenth) {
+// The palette handed out whole (the web page draws from it) is the one the draws index.
+TEST(TavolozzaTest, EveryEntryIsHandedOutAndStartsExactlyAtItsEighteenth) {
+    ASSERT_EQ(ModuloColoriSuoni::Tavolozza().size(), TavolozzaAttesa.size());
     for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(ModuloColoriSuoni::Tavolozza()[i], TavolozzaAttesa[i]) << "entry " << i + 1;
         const float primo = PrimaEstrazione(i, 18);
         EXPECT_EQ(ModuloColoriSuoni::ColoreDaEstrazione(primo), TavolozzaAttesa[i])
             << "entry " << i + 1 << " at r = " << primo;

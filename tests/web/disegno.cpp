@@ -1,7 +1,6 @@
 // Prints the two windows' designs as the forms hand them to the toolkit, as JSON, for the web
 // player to hold the page against: each window's client area, name and menu, each control's
-// kind, name, place, container, caption, font and accessible name; the start window's colour as
-// designed, which the page shows until the program draws its own. The start window is shown and
+// kind, name, place, container, caption, font and accessible name. The start window is shown and
 // its button clicked over the recording backend; the game window then answers one wrong digit, so
 // the cue file of a wrong answer comes out too.
 #include "AccessoDriver.h"
@@ -14,7 +13,6 @@
 #include "ServizioSuonoFinto.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,9 +53,7 @@ FinestraRegistro &Registro(const Finestra &finestra) {
     return static_cast<FinestraRegistro &>(AccessoDriver::Di(finestra));
 }
 
-// `sfondo`, if given, is the window's colour as designed, before its load draws another.
-std::string Finestra_(const FinestraRegistro &f, std::string_view forma,
-                      std::optional<Colore> sfondo = std::nullopt) {
+std::string Finestra_(const FinestraRegistro &f, std::string_view forma) {
     std::string s = "{\"forma\":" + Json(forma) + ",\"nome\":" + Json(f.disegno.nomeAccessibile) +
                     ",\"larghezza\":" + std::to_string(f.disegno.larghezza) +
                     ",\"altezza\":" + std::to_string(f.disegno.altezza) + ",\"comandi\":[";
@@ -65,9 +61,6 @@ std::string Finestra_(const FinestraRegistro &f, std::string_view forma,
         s += (i ? "," : "") + std::string("{\"nome\":") + Json(f.Comandi()[i].nome) +
              ",\"caption\":" + Json(f.Comandi()[i].caption) + "}";
     s += "],";
-    if (sfondo)
-        s += "\"sfondo\":\"rgb(" + std::to_string(sfondo->rosso) + ", " +
-             std::to_string(sfondo->verde) + ", " + std::to_string(sfondo->blu) + ")\",";
     s += "\"controlli\":[";
     for (std::size_t i = 0; i < f.Controlli().size(); ++i) {
         const ControlloRegistro &c = *f.Controlli()[i];
@@ -94,9 +87,8 @@ int main() {
     ServizioSuonoFinto suono;
     ModuloColoriSuoni moduli{estrazioni.Sorgente(), suono, Applicazione::Cartella()};
     auto *avvio = new FormAvvio(estrazioni.Sorgente(), moduli);
-    const std::optional<Colore> progettato = Registro(*avvio).ColoreSfondo();
     avvio->Mostra();
-    std::string finestre = Finestra_(Registro(*avvio), "FormAvvio", progettato);
+    std::string finestre = Finestra_(Registro(*avvio), "FormAvvio");
     Registro(*avvio).Controllo("BottoneAvvio").Clicca();
     PiattaformaRegistro::Consegna();
     if (AccessoDriver::Aperte().size() != 1) {

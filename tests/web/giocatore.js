@@ -6,8 +6,9 @@
 // layout against the windows' designs, the accessible names in Chromium's accessibility tree
 // against those the Linux run expects, and the cues started against the cue files; then plays
 // the first wrong answer again with the wrong answer's cue missing from the server, and presses
-// the start window's button before the program has arrived. Every wait polls its condition up
-// to a deadline; a failure saves a screenshot and the page's DOM.
+// the start window's button before the program has arrived. In each load the program's start
+// window must come in the colour the page drew its own in from the first frame. Every wait polls
+// its condition up to a deadline; a failure saves a screenshot and the page's DOM.
 //
 //   node giocatore.js --sito DIR --disegno FILE --nomi FILE --schermate DIR
 const fs = require('fs');
@@ -143,6 +144,26 @@ function primoFotogramma() {
   osservatore.observe(document, {childList: true, subtree: true});
 }
 
+// Installed before the page's scripts: the colour of the page's start window in the first frame
+// that shows it, and of the program's own as it first shows.
+function strumentoColoreAvvio() {
+  const colori = {};
+  Object.defineProperty(window, '__velmoraColoriAvvio', {value: colori});
+  const osservatore = new MutationObserver(() => {
+    const copia = document.querySelector('[data-anteprima] > .area');
+    if (copia && !('pagina' in colori)) {
+      colori.pagina = null;
+      // The callback comes before the frame is drawn, after what the page does as it reads the window.
+      requestAnimationFrame(() => { colori.pagina = getComputedStyle(copia).backgroundColor; });
+    }
+    const propria = document.querySelector('section.finestra:not(.nascosta):not([data-anteprima]) > .area');
+    if (!propria) return;
+    osservatore.disconnect();
+    colori.programma = getComputedStyle(propria).backgroundColor;
+  });
+  osservatore.observe(document, {childList: true, subtree: true, attributeFilter: ['class']});
+}
+
 function strumentoAudio() {
   const registro = {contesti: [], suoni: []};
   Object.defineProperty(window, '__velmoraAudio', {value: registro});
@@ -228,6 +249,7 @@ class Giocatore {
     this.pagina.on('pageerror', (e) => this.errori.push(`page error: ${e.message}`));
     for (const strumento of this.prima) await this.pagina.evaluateOnNewDocument(strumento);
     await this.pagina.evaluateOnNewDocument(strumentoAudio);
+    await this.pagina.evaluateOnNewDocument(strumentoColoreAvvio);
     this.cdp = await this.pagina.createCDPSession();
     await this.cdp.send('Accessibility.enable');
     await this.pagina.goto(indirizzo, {waitUntil: attesa});
@@ -1424,13 +1446,13 @@ class Giocatore {
   }
 
   // The program held back by the server, its release in `rilascia`: the page shows the start
-  // window as designed, colour, names and all. A press on its button is kept, shown busy, and
+  // window as designed, names and all, in one of the palette's colours. A press on its button is kept, shown busy, and
   // opens the game window once the program has arrived; or, `tenuto`, the press is still held
   // down as the program takes over, and opens it as it is let go.
   async primaDelModulo(rilascia, tenuto) {
     await this.attendiFinestra('FormAvvio', '[data-anteprima]');
     await this.schermata('avvio-prima-del-programma');
-    await this.controllaDisposizione('FormAvvio', [this.finestre.FormAvvio.sfondo]);
+    await this.controllaDisposizione('FormAvvio');
     await this.controllaNomi('FormAvvio');
     const avvio = this.selettore('Avvio', 'FormAvvio');
     if (tenuto) {
@@ -1485,6 +1507,20 @@ class Giocatore {
     console.log(`with ${modulo} missing the page said "${detto}", and 'Riprova' started the game once it was there`);
   }
 
+  // The start window keeps its colour as the program takes over: the page drew it from its first
+  // frame in the colour the program's own start window shows, one of the palette's.
+  async coloreAvvioTenuto() {
+    const colori = await attendi("the program's own start window", () => this.pagina.evaluate(() => {
+      const c = window.__velmoraColoriAvvio;
+      return c.pagina && c.programma && c;
+    }));
+    if (colori.pagina !== colori.programma || !this.tavolozza.includes(colori.pagina)) {
+      throw new Fallimento(`the page drew its start window ${colori.pagina} in its first frame, the ` +
+        `program its own ${colori.programma}; the palette is ${this.tavolozza.join(', ')}`);
+    }
+    return colori.pagina;
+  }
+
   controllaErrori(cosa) {
     if (this.errori.length) throw new Fallimento(`${cosa}: ${this.errori.join('; ')}`);
   }
@@ -1513,10 +1549,14 @@ async function main() {
   const browser = await avviaChromium();
   let giocatore = new Giocatore(opz, disegno, nomi);
   let stato = 0;
+  // The start window's colour in each load where the program took over.
+  const colori = [];
   try {
     await giocatore.apri(browser, servitore.indirizzo);
     await giocatore.controllaInstallabile();
+    colori.push(await giocatore.coloreAvvioTenuto());
     await giocatore.gioca();
+    colori.push(await giocatore.coloreAvvioTenuto());
     giocatore.controllaErrori('the whole game');
     await giocatore.pagina.close();
 
@@ -1554,6 +1594,7 @@ async function main() {
       const rilascia = servitore.trattieni('/velmora.wasm');
       await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
       await giocatore.primaDelModulo(rilascia, tenuto);
+      colori.push(await giocatore.coloreAvvioTenuto());
       giocatore.controllaErrori('with the program held back');
     }
 
@@ -1563,6 +1604,7 @@ async function main() {
       giocatore.prima.push(primoFotogramma);
       await giocatore.apri(await browser.createBrowserContext(), lento.indirizzo, 'domcontentloaded');
       await giocatore.adattataDalPrimoFotogramma();
+      colori.push(await giocatore.coloreAvvioTenuto());
       giocatore.controllaErrori('over a slow link');
     } finally {
       await lento.chiudi();
@@ -1579,9 +1621,12 @@ async function main() {
       giocatore = new Giocatore(opz, disegno, nomi);
       await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
       await giocatore.giocaATocco(schermo);
+      colori.push(await giocatore.coloreAvvioTenuto());
       giocatore.controllaErrori(schermo.nome);
       await giocatore.pagina.close();
     }
+    console.log(`the start window kept the colour the page drew it in as the program took over, ` +
+      `in ${colori.length} loads: ${colori.join('; ')}`);
     console.log('passed');
   } catch (errore) {
     await giocatore.rapporto(errore);

@@ -3,8 +3,10 @@
 #include "DriverFinestra.h"
 #include "Messaggio.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +51,9 @@ class Piattaforma {
     virtual int Esegui() = 0;
     // The folder holding the program file, in the file system's own form.
     virtual std::filesystem::path Cartella() = 0;
+    // The seed its host has already drawn with, for the program's generator to draw the same;
+    // none where the host draws nothing before the program, as on a desktop.
+    virtual std::optional<std::uint64_t> SemeDato() { return std::nullopt; }
 
     virtual std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                          EventiFinestra &eventi) = 0;

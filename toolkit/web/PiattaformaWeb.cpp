@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -17,6 +18,19 @@ std::unique_ptr<Piattaforma> Piattaforma::Crea() {
 
 int PiattaformaWeb::Esegui() {
     emscripten_exit_with_live_runtime();
+}
+
+std::optional<std::uint64_t> PiattaformaWeb::SemeDato() {
+    const val dato = val::global("velmoraSeme");
+    if (!dato.isString())
+        return std::nullopt;
+    const std::string cifre = dato.as<std::string>();
+    const char *fine = cifre.data() + cifre.size();
+    std::uint64_t seme = 0;
+    const auto [letto, errore] = std::from_chars(cifre.data(), fine, seme);
+    if (errore != std::errc() || letto != fine)
+        return std::nullopt;
+    return seme;
 }
 
 std::unique_ptr<DriverFinestra> PiattaformaWeb::CreaFinestra(const DisegnoFinestra &disegno,

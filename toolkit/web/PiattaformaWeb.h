@@ -11,6 +11,8 @@ class PiattaformaWeb final : public Piattaforma {
     [[noreturn]] int Esegui() override;
     // The cues are fetched relative to the page.
     std::filesystem::path Cartella() override { return "."; }
+    // The page's `velmoraSeme`, the seed's decimal digits; none if the page gave no such number.
+    std::optional<std::uint64_t> SemeDato() override;
     std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                  EventiFinestra &eventi) override;
     void MsgBox(DriverFinestra *padre, const ContenutoBox &box, Messaggio::Seguito poi) override;
