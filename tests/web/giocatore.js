@@ -640,10 +640,7 @@ class Giocatore {
   // RIPETIZIONI frames first, failing if anything is judged before it is let go or the box does
   // not show the digit. Notes the page's scale, which no answer may change.
   async cifraATocco(box, cifra, tenuto, contatori) {
-    const indice = await this.pagina.$$eval('#tastierino button', (t, c) => t.findIndex((e) => e.textContent === c), cifra);
-    const tasto = indice >= 0 && await (await this.pagina.$$('#tastierino button'))[indice].boundingBox();
-    if (!tasto) throw new Fallimento(`the page shows no digit key '${cifra}'`);
-    const dito = await this.pagina.touchscreen.touchStart(tasto.x + tasto.width / 2, tasto.y + tasto.height / 2);
+    const dito = await this.tastoGiu(box, cifra);
     for (let i = 0; tenuto && i < RIPETIZIONI; i += 1) {
       await this.pagina.evaluate(() => new Promise((fatto) => requestAnimationFrame(() => fatto())));
       const ora = await this.leggi();
@@ -655,6 +652,18 @@ class Giocatore {
     }
     await dito.end();
     this.scaleRisposte.push(await this.scala());
+  }
+
+  // Puts a finger down on the page's digit key `cifra` and waits for the open box `box` to show
+  // it; returns the finger, still down.
+  async tastoGiu(box, cifra) {
+    const indice = await this.pagina.$$eval('#tastierino button', (t, c) => t.findIndex((e) => e.textContent === c), cifra);
+    const tasto = indice >= 0 && await (await this.pagina.$$('#tastierino button'))[indice].boundingBox();
+    if (!tasto) throw new Fallimento(`the page shows no digit key '${cifra}'`);
+    const dito = await this.pagina.touchscreen.touchStart(tasto.x + tasto.width / 2, tasto.y + tasto.height / 2);
+    await attendi(`the digit key '${cifra}', pressed, to type into ${box}`,
+      async () => (await this.leggi()).caselle[box][3] === cifra);
+    return dito;
   }
 
   // The screen once the counters no longer read `contatori`, after `cosa`.
@@ -1259,8 +1268,7 @@ class Giocatore {
     const cifra = String((schermo.figure[figura] + 1) % 10);
     let dito = null;
     if (this.tocco) {
-      const tasto = await (await this.pagina.$$('#tastierino button'))[Number(cifra)].boundingBox();
-      dito = await this.pagina.touchscreen.touchStart(tasto.x + tasto.width / 2, tasto.y + tasto.height / 2);
+      dito = await this.tastoGiu(box, cifra);
     } else {
       await this.pagina.keyboard.down(cifra);
     }
