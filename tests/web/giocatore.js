@@ -196,6 +196,12 @@ function strumentoAudio() {
   }
 }
 
+// What has the focus on the page: the element's tag, with its toolkit name if it has one.
+function conFuoco() {
+  const e = document.activeElement;
+  return e ? `${e.tagName.toLowerCase()}${e.dataset.nome ? ` ${e.dataset.nome}` : ''}` : 'nothing';
+}
+
 // What the page's controls show now, by their toolkit names, inside the window `sezione`.
 function statoControlli(sezione) {
   const stato = {};
@@ -1085,10 +1091,25 @@ class Giocatore {
       document.querySelector('main.finito').textContent.trim()));
     console.log(`the game ended: "${finito}"`);
     await this.schermata('finito');
-    // Its link starts the game again, as a reload does.
-    await Promise.all([this.pagina.waitForNavigation(), this.clic('main.finito a', 'Gioca ancora')]);
+    await this.finePulita();
+    // Its link, which has the focus, starts the game again, as a reload does.
+    await Promise.all([this.pagina.waitForNavigation(), this.pagina.keyboard.press('Enter')]);
     await this.attendiFinestra('FormAvvio');
-    console.log("'Gioca ancora' brought the start window back");
+    console.log("Enter on 'Gioca ancora' brought the start window back");
+  }
+
+  // The page after the game: its link 'Gioca ancora' has the focus, and the status region no
+  // longer holds what the game last told a screen reader.
+  async finePulita() {
+    const {link, annunci} = await this.pagina.evaluate(() => ({
+      link: document.activeElement.matches('main.finito a') && document.activeElement.textContent,
+      annunci: document.getElementById('annunci').textContent,
+    }));
+    if (link !== 'Gioca ancora') {
+      throw new Fallimento(`after the game ended the focus is on ${await this.pagina.evaluate(conFuoco)}, ` +
+        "not on 'Gioca ancora'");
+    }
+    if (annunci) throw new Fallimento(`after the game ended the status region still reads '${annunci}'`);
   }
 
   // A whole round by touch alone on a screen of `schermo.l` x `schermo.a` CSS px, answered on the

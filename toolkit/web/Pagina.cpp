@@ -198,6 +198,10 @@ val Gestore(const char *nome) {
     return val::module_property(nome);
 }
 
+val Annunci() {
+    return val::global("document").call<val>("getElementById", std::string("annunci"));
+}
+
 } // namespace
 
 void Ascolta(val &elemento, const char *nome, Evento evento) {
@@ -219,9 +223,11 @@ void Annuncia(std::string_view testo) {
     // A new node each time: a reader hears an addition even when it repeats the text before.
     val voce = Crea("span");
     voce.set("textContent", std::string(testo));
-    val::global("document")
-        .call<val>("getElementById", std::string("annunci"))
-        .call<void>("replaceChildren", voce);
+    Annunci().call<void>("replaceChildren", voce);
+}
+
+void Taci() {
+    Annunci().call<void>("replaceChildren");
 }
 
 void Dopo(void (*funzione)(void *), void *argomento) {

@@ -62,6 +62,8 @@ void FuocoComeSulDesktop(val &finestra);
 void MenuDaTastiera(val &finestra, val &menu);
 // Puts `testo` alone in the page's polite status region, `#annunci`, for screen readers to say.
 void Annuncia(std::string_view testo);
+// Empties the status region: a reader finds nothing there any more.
+void Taci();
 // Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
 void Dopo(void (*funzione)(void *), void *argomento);
 

@@ -53,6 +53,9 @@ void PiattaformaWeb::Fine() {
     ancora.set("textContent", std::string("Gioca ancora"));
     fine.call<void>("append", testo, ancora);
     Pagina::Radice().call<void>("replaceChildren", fine);
+    // Enter follows the link at once, and a reader finds no verdict of the game that has gone.
+    ancora.call<void>("focus");
+    Pagina::Taci();
     // The windows' objects go once the running handler has returned.
     Pagina::Dopo([](void *) { EliminaFinestreAperte(); }, nullptr);
 }
