@@ -65,6 +65,12 @@ const MINIMI_TOCCO = {menu: 24, pulsante: 44, spazio: 8, testo: 14};
 const TASTIERINO = 'tastierino numerico';
 // The share of a phone's screen its on-screen keyboard covers.
 const TASTIERA = 0.45;
+// The page's own text, as shown: the smallest letters a child reads on a phone, and the lowest
+// button a finger surely hits, in CSS px.
+const TESTO_MINIMO = 16;
+const BERSAGLIO_MINIMO = 44;
+// A common phone.
+const TELEFONO = {width: 390, height: 844, isMobile: true, hasTouch: true};
 
 class Fallimento extends Error {}
 
@@ -1522,14 +1528,17 @@ class Giocatore {
   }
 
   // velmora.wasm not served: the page says in Italian that the game did not load and offers to
-  // try again, which starts the game once the file is there.
+  // try again, laid out for the screen, here and on a phone; a tap on the phone tries again, which
+  // starts the game once the file is there.
   async senzaModulo(servitore, modulo) {
-    const detto = await attendi('the page to say the game did not load', () => this.pagina.evaluate(() => {
-      const avviso = document.querySelector('main.finito[role="alert"]');
-      return avviso && avviso.querySelector('p').textContent.trim();
-    }));
+    const detto = await this.nonCaricato('the desktop');
     if (!detto.startsWith('Non è stato possibile caricare il gioco.')) throw new Fallimento(`with ${modulo} missing the page says "${detto}"`);
     await this.schermata('non-caricato');
+    // The page loads again for the phone's touch screen, and again says so.
+    this.tocco = true;
+    await this.pagina.setViewport(TELEFONO);
+    await this.nonCaricato('a phone');
+    await this.schermata('non-caricato-telefono');
     servitore.negati.delete(modulo);
     await Promise.all([this.pagina.waitForNavigation(), this.clic('main.finito button', 'Riprova')]);
     await this.primoBox();
@@ -1548,6 +1557,35 @@ class Giocatore {
         `program its own ${colori.programma}; the palette is ${this.tavolozza.join(', ')}`);
     }
     return colori.pagina;
+  }
+
+  // The page saying the game did not load, on `schermo`: its text and 'Riprova' at least
+  // TESTO_MINIMO px as shown, 'Riprova' at least BERSAGLIO_MINIMO px high, all inside the screen.
+  // Returns its text.
+  async nonCaricato(schermo) {
+    const detto = await attendi('the page to say the game did not load', () => this.pagina.evaluate(() => {
+      const avviso = document.querySelector('main.finito[role="alert"]');
+      return avviso && avviso.querySelector('p').textContent.trim();
+    }));
+    const misure = await this.pagina.evaluate(() => [...document.querySelectorAll('main.finito p, main.finito button')]
+      .map((e) => {
+        const r = e.getBoundingClientRect();
+        // As shown: the page may scale what it holds.
+        return {nome: e.tagName === 'P' ? 'its text' : `'${e.textContent}'`, alto: r.height,
+          testo: parseFloat(getComputedStyle(e).fontSize) * r.width / e.offsetWidth};
+      }));
+    const sbagli = misure.filter((m) => m.testo < TESTO_MINIMO).map((m) => `${m.nome} in ${m.testo.toFixed(1)} px letters`)
+      .concat(misure.filter((m) => m.nome !== 'its text' && m.alto < BERSAGLIO_MINIMO)
+        .map((m) => `${m.nome} ${m.alto.toFixed(1)} px high`));
+    if (misure.length !== 2 || sbagli.length) {
+      throw new Fallimento(`on ${schermo} the page saying the game did not load is too small to read or press: ` +
+        `${sbagli.join(', ') || `${misure.length} parts, not a text and a button`}`);
+    }
+    await this.dentroLoSchermo(`on ${schermo} the page saying the game did not load`,
+      ['main.finito', 'main.finito p', 'main.finito button']);
+    console.log(`on ${schermo} the page saying the game did not load shows its text at ` +
+      `${misure[0].testo.toFixed(1)} px and ${misure[1].nome} ${misure[1].alto.toFixed(1)} px high`);
+    return detto;
   }
 
   controllaErrori(cosa) {
