@@ -77,8 +77,18 @@
   };
   URL.createObjectURL = (blob) => `data:${blob.type};base64,${blob.dati.toString('base64')}`;
 
-  // Puts the window built so far into the page's #velmora, shown and marked as the stand-in, with
-  // `tavolozza`, the palette's CSS colours in order, as JSON in its data-tavolozza.
+  // The first button inside `elemento`, depth first, or null.
+  const primoPulsante = (elemento) => {
+    for (const figlio of elemento.figli) {
+      const trovato = !(figlio instanceof Elemento) ? null : figlio.tag === 'button' ? figlio : primoPulsante(figlio);
+      if (trovato) return trovato;
+    }
+    return null;
+  };
+
+  // Puts the window built so far into the page's #velmora, shown and marked as the stand-in, its
+  // button focused, with `tavolozza`, the palette's CSS colours in order, as JSON in its
+  // data-tavolozza.
   globalThis.velmoraScriviPagina = (tavolozza) => {
     const [pagina, uscita] = process.argv.slice(2);
     const finestra = radice.figli.find((f) => f instanceof Elemento && f.tag === 'section');
@@ -86,9 +96,18 @@
       console.error('velmora_anteprima: give the page and the output file; the window must be built');
       return 1;
     }
+    const pulsante = primoPulsante(finestra);
+    if (!pulsante) {
+      console.error('velmora_anteprima: the window has no button to press');
+      return 1;
+    }
     finestra.classList.remove('nascosta');
     finestra.setAttribute('data-anteprima', '');
     finestra.setAttribute('data-tavolozza', JSON.stringify(tavolozza));
+    // Enter and Space reach it from the first frame that shows it, as they reach the program's
+    // own window's, which takes the focus as it is shown; the page's scripts after it may still
+    // be on their way.
+    pulsante.setAttribute('autofocus', '');
     const testo = fs.readFileSync(pagina, 'utf8');
     const segno = '<div id="velmora"></div>';
     if (!testo.includes(segno)) {

@@ -2,13 +2,15 @@
 // Plays the web build of Velmora in headless Chromium as tests/e2e/partita.py plays the Linux
 // one: real key presses and clicks through the DevTools protocol's input events, the same round,
 // wrong answers, Backspace, a held key, every menu command, the information box, the exit
-// question answered No then Sì, and the page left when the game has ended. It holds the page's
-// layout against the windows' designs, the accessible names in Chromium's accessibility tree
-// against those the Linux run expects, and the cues started against the cue files; then plays
-// the first wrong answer again with the wrong answer's cue missing from the server, and presses
-// the start window's button before the program has arrived. In each load the program's start
-// window must come in the colour the page drew its own in from the first frame. Every wait polls
-// its condition up to a deadline; a failure saves a screenshot and the page's DOM.
+// question answered No then Sì, and the page left by Enter when the game has ended. It holds the
+// page's layout against the windows' designs, the accessible names in Chromium's accessibility
+// tree against those the Linux run expects, and the cues started against the cue files; then
+// plays the first wrong answer again with the wrong answer's cue missing from the server, reads
+// the page saying the game did not load on a desktop and on a phone, and presses the start
+// window's button before the program has arrived (a click, a tap, Enter, or a mouse or a finger
+// held down as the program takes over). In each load the program's start window must come in
+// the colour the page drew its own in from the first frame. Every wait polls its condition up to
+// a deadline; a failure saves a screenshot and the page's DOM.
 //
 //   node giocatore.js --sito DIR --disegno FILE --nomi FILE --schermate DIR
 const fs = require('fs');
@@ -69,8 +71,15 @@ const TASTIERA = 0.45;
 // button a finger surely hits, in CSS px.
 const TESTO_MINIMO = 16;
 const BERSAGLIO_MINIMO = 44;
-// A common phone.
+// A common phone, and a tablet sideways.
 const TELEFONO = {width: 390, height: 844, isMobile: true, hasTouch: true};
+const TABLET = {width: 1024, height: 768, isMobile: true, hasTouch: true};
+// The ways the start window's button is pressed before the program has arrived, and whether on a
+// touch screen: each press ends before the program comes, or, held, ends after it has taken over.
+const PRESSIONI_PRESTO = [
+  ['a click', false], ['a tap', true], ['Enter', false], ['a mouse held down', false],
+  ['a finger held down', true],
+];
 
 class Fallimento extends Error {}
 
@@ -115,8 +124,6 @@ function durataWav(file) {
   throw new Error(`${file} has no data chunk`);
 }
 
-// Installed before the page's own scripts: records every AudioContext made or resumed (and
-// whether a user gesture was being handled then), and every cue source started or stopped.
 // Installed before the page's scripts: a browser with no sound device, whose AudioContext
 // cannot be made.
 function senzaSchedaAudio() {
@@ -135,7 +142,7 @@ function inSecondoPiano() {
 }
 
 // Installed before the page's scripts: where the start window's button is in the first frame
-// drawn with it, and whether the page was still arriving then.
+// drawn with it, whether it had the focus, and whether the page was still arriving then.
 function primoFotogramma() {
   const osservatore = new MutationObserver(() => {
     const pulsante = document.querySelector('[data-anteprima] button');
@@ -144,7 +151,7 @@ function primoFotogramma() {
     // The first callback comes before the frame is drawn, the second after it.
     requestAnimationFrame(() => requestAnimationFrame(() => {
       window.__velmoraPrimo = {posto: pulsante.getBoundingClientRect().toJSON(),
-        caricamento: document.readyState};
+        caricamento: document.readyState, fuoco: document.activeElement === pulsante};
     }));
   });
   osservatore.observe(document, {childList: true, subtree: true});
@@ -170,6 +177,8 @@ function strumentoColoreAvvio() {
   osservatore.observe(document, {childList: true, subtree: true, attributeFilter: ['class']});
 }
 
+// Installed before the page's own scripts: records every AudioContext made or resumed (and
+// whether a user gesture was being handled then), and every cue source started or stopped.
 function strumentoAudio() {
   const registro = {contesti: [], suoni: []};
   Object.defineProperty(window, '__velmoraAudio', {value: registro});
@@ -238,6 +247,8 @@ class Giocatore {
     this.scaleRisposte = [];
     this.errori = [];
     this.permessi = [];
+    // The screen the page opens on, if not the browser's default.
+    this.vista = null;
     // Scripts installed before the page's own, ahead of the audio instrument.
     this.prima = [];
     this.finestre = Object.fromEntries(disegno.finestre.map((f) => [f.forma, f]));
@@ -259,6 +270,8 @@ class Giocatore {
       if (!this.permessi.some((p) => url.endsWith(p))) this.errori.push(`console: ${m.text()} ${url}`);
     });
     this.pagina.on('pageerror', (e) => this.errori.push(`page error: ${e.message}`));
+    // Before the page: a change of touch or mobile emulation loads it again.
+    if (this.vista) await this.pagina.setViewport(this.vista);
     for (const strumento of this.prima) await this.pagina.evaluateOnNewDocument(strumento);
     await this.pagina.evaluateOnNewDocument(strumentoAudio);
     await this.pagina.evaluateOnNewDocument(strumentoColoreAvvio);
@@ -1476,27 +1489,39 @@ class Giocatore {
       throw new Fallimento(`over a slow link the start window's button was first drawn at ` +
         `${JSON.stringify(primo.posto)}, then moved to ${JSON.stringify(posto)}`);
     }
-    console.log(`over a slow link the start window was fitted from its first frame (the page ` +
-      `then ${primo.caricamento})`);
+    // Enter and Space reach it from then on.
+    if (!primo.fuoco) throw new Fallimento("over a slow link the start window's button was first drawn without the focus");
+    console.log(`over a slow link the start window was fitted, its button focused, from its first ` +
+      `frame (the page then ${primo.caricamento})`);
   }
 
   // The program held back by the server, its release in `rilascia`: the page shows the start
-  // window as designed, names and all, in one of the palette's colours. A press on its button is kept, shown busy, and
-  // opens the game window once the program has arrived; or, `tenuto`, the press is still held
-  // down as the program takes over, and opens it as it is let go.
-  async primaDelModulo(rilascia, tenuto) {
+  // window as designed, names and all, in one of the palette's colours, its button focused. A press on its button by
+  // `pressione` (one of PRESSIONI_PRESTO) is kept, shown busy, and opens the game window once the
+  // program has arrived; or, held down as the program takes over, opens it as it is let go. Either
+  // way the first box has the focus.
+  async primaDelModulo(rilascia, pressione) {
     await this.attendiFinestra('FormAvvio', '[data-anteprima]');
     await this.schermata('avvio-prima-del-programma');
     await this.controllaDisposizione('FormAvvio');
     await this.controllaNomi('FormAvvio');
     const avvio = this.selettore('Avvio', 'FormAvvio');
-    if (tenuto) {
-      const r = await (await this.pagina.$(avvio)).boundingBox();
-      await this.pagina.mouse.move(r.x + r.width / 2, r.y + r.height / 2);
+    if (!(await this.pagina.$eval(avvio, (b) => document.activeElement === b))) {
+      throw new Fallimento(`before the program ran the focus was on ${await this.pagina.evaluate(conFuoco)}, ` +
+        "not the start window's button");
+    }
+    const tenuto = pressione.endsWith('held down');
+    const r = await (await this.pagina.$(avvio)).boundingBox();
+    const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
+    if (pressione === 'a mouse held down') {
+      await this.pagina.mouse.move(x, y);
       await this.pagina.mouse.down();
+    } else if (pressione === 'a finger held down') {
+      await this.pagina.touchscreen.touchStart(x, y);
     } else {
-      await this.clic(avvio);
-      await attendi("the start window's button, pressed early, to show it is busy",
+      if (pressione === 'Enter') await this.pagina.keyboard.press('Enter');
+      else await this.premi(x, y);
+      await attendi(`the start window's button, pressed early by ${pressione}, to show it is busy`,
         () => this.pagina.$eval(avvio, (b) => b.getAttribute('aria-busy') === 'true'));
       // A click beside the button afterwards takes nothing back.
       const etichetta = this.finestre.FormAvvio.controlli.find((c) => c.tipo === 'etichetta');
@@ -1508,12 +1533,22 @@ class Giocatore {
     if (tenuto) {
       await attendi("the program's start window to take the place of the page's",
         () => this.pagina.evaluate(() => !document.querySelector('[data-anteprima]')));
-      await this.pagina.mouse.up();
+      if (pressione === 'a mouse held down') await this.pagina.mouse.up();
+      else await this.pagina.touchscreen.touchEnd();
     }
     await this.attendiFinestra('FormDentroFuori1');
     await attendi('the start window to close',
       async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
-    await attendi('the first box to take the typing', async () => Giocatore.aperta(await this.leggi()));
+    // A move of the mouse reaches the page after all the press's own events, a tap's mouse events
+    // too.
+    await this.pagina.mouse.move(1, 1);
+    const primo = `${this.colonne[0][0]} 1`;
+    await attendi(`the focus in ${primo} after ${pressione} before the program`,
+      async () => Giocatore.aperta(await this.leggi()) === primo).catch(async (e) => {
+      if (!(e instanceof Fallimento)) throw e;
+      throw new Fallimento(`after ${pressione} before the program the game opened with the focus on ` +
+        `${await this.pagina.evaluate(conFuoco)}, not in ${primo}`);
+    });
     // The press is over: later presses and keys reach the game alone.
     const prima = await this.leggi();
     await this.premi(1, 1);
@@ -1522,9 +1557,9 @@ class Giocatore {
     const dopo = await this.finestreAperte();
     if (dopo.join() !== 'FormDentroFuori1') throw new Fallimento(`after the game opened the page shows ${dopo.join(', ')}`);
     await this.controllaDisposizione('FormDentroFuori1');
-    console.log(`the start window was on the page before the program, and its button, ${tenuto ?
-      'held down as the program took over, opened the game as it was let go' :
-      'pressed then, opened the game once the program was there'}`);
+    console.log(`the start window was on the page before the program, its button focused, and ` +
+      `${pressione} on it ${tenuto ? 'as the program took over opened the game as it was let go' :
+      'then opened the game once the program was there'}, the first box focused`);
   }
 
   // velmora.wasm not served: the page says in Italian that the game did not load and offers to
@@ -1656,13 +1691,15 @@ async function main() {
     await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo);
     await giocatore.senzaModulo(servitore, '/velmora.wasm');
 
-    for (const tenuto of [false, true]) {
+    for (const [pressione, tocco] of PRESSIONI_PRESTO) {
       giocatore = new Giocatore(opz, disegno, nomi);
+      giocatore.tocco = tocco;
+      if (tocco) giocatore.vista = TABLET;
       const rilascia = servitore.trattieni('/velmora.wasm');
       await giocatore.apri(await browser.createBrowserContext(), servitore.indirizzo, 'domcontentloaded');
-      await giocatore.primaDelModulo(rilascia, tenuto);
+      await giocatore.primaDelModulo(rilascia, pressione);
       colori.push(await giocatore.coloreAvvioTenuto());
-      giocatore.controllaErrori('with the program held back');
+      giocatore.controllaErrori(`with the program held back, ${pressione}`);
     }
 
     const lento = await avviaServitore(opz.sito, {lento: {latenza: 400, byteAlSecondo: 50000}});
