@@ -2,22 +2,15 @@
 
 #include <emscripten/emscripten.h>
 
-// The page's audio state lives on Module.velmoraAudio: the context once a gesture made it, the
+// The cues play on the page's one audio context, velmoraSuono.contesto, which the page's
+// velmoraSuono.avvia makes or resumes in a gesture (web/index.html); the page's start window may
+// have made it before the program arrived. The cues' state lives on Module.velmoraAudio: the
 // decoded cues by URL, the source still playing and the number of the latest cue asked for.
 EM_JS(void, velmora_audio_prepara, (), {
-    const audio =
-        Module.velmoraAudio = {contesto : null, cache : new Map(), voce : null, ultimo : 0};
+    Module.velmoraAudio = {cache : new Map(), voce : null, ultimo : 0};
+    // Looked up at the gesture: the page that builds the start window under node has none.
     const avvia = function(evento) {
-        if (!evento.isTrusted)
-            return;
-        try {
-            if (!audio.contesto)
-                audio.contesto = new AudioContext();
-            if (audio.contesto.state == "suspended")
-                audio.contesto.resume().catch(function(){});
-        } catch (errore) {
-            // No sound device: the cues stay silent.
-        }
+        velmoraSuono.avvia(evento);
     };
     // Captured on the document, so the context is there before the gesture's own handler runs.
     document.addEventListener("click", avvia, true);
@@ -35,7 +28,7 @@ EM_JS(void, velmora_audio_suona, (const char *indirizzo), {
         }
         audio.voce = null;
     }
-    const contesto = audio.contesto;
+    const contesto = velmoraSuono.contesto;
     if (!contesto || contesto.state != "running")
         return;
     // Starts `voce` unless a later cue, asked for while this one loaded, has the output.

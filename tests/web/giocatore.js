@@ -178,7 +178,8 @@ function strumentoColoreAvvio() {
 }
 
 // Installed before the page's own scripts: records every AudioContext made or resumed (and
-// whether a user gesture was being handled then), and every cue source started or stopped.
+// whether a user gesture was being handled then), and every cue source started or stopped, with
+// its context's state as it started.
 function strumentoAudio() {
   const registro = {contesti: [], suoni: []};
   Object.defineProperty(window, '__velmoraAudio', {value: registro});
@@ -199,7 +200,7 @@ function strumentoAudio() {
     const ferma = Classe.prototype.stop;
     Classe.prototype.start = function(...argomenti) {
       const suono = {tipo, durata: this.buffer ? this.buffer.duration : null,
-                     inizio: performance.now(), fermi: []};
+                     inizio: performance.now(), fermi: [], contesto: this.context.state};
       this.__velmoraSuono = suono;
       registro.suoni.push(suono);
       return avvia.apply(this, argomenti);
@@ -1499,7 +1500,7 @@ class Giocatore {
   // window as designed, names and all, in one of the palette's colours, its button focused. A press on its button by
   // `pressione` (one of PRESSIONI_PRESTO) is kept, shown busy, and opens the game window once the
   // program has arrived; or, held down as the program takes over, opens it as it is let go. Either
-  // way the first box has the focus.
+  // way the first box has the focus, and the press let sound start: the first answer's cue plays.
   async primaDelModulo(rilascia, pressione) {
     await this.attendiFinestra('FormAvvio', '[data-anteprima]');
     await this.schermata('avvio-prima-del-programma');
@@ -1540,7 +1541,7 @@ class Giocatore {
     await attendi('the start window to close',
       async () => (await this.finestreAperte()).join() === 'FormDentroFuori1');
     // A move of the mouse reaches the page after all the press's own events, a tap's mouse events
-    // too.
+    // too, and is no gesture that could start sound.
     await this.pagina.mouse.move(1, 1);
     const primo = `${this.colonne[0][0]} 1`;
     await attendi(`the focus in ${primo} after ${pressione} before the program`,
@@ -1549,6 +1550,7 @@ class Giocatore {
       throw new Fallimento(`after ${pressione} before the program the game opened with the focus on ` +
         `${await this.pagina.evaluate(conFuoco)}, not in ${primo}`);
     });
+    await this.suonoDopoPressione(pressione);
     // The press is over: later presses and keys reach the game alone.
     const prima = await this.leggi();
     await this.premi(1, 1);
@@ -1559,7 +1561,31 @@ class Giocatore {
     await this.controllaDisposizione('FormDentroFuori1');
     console.log(`the start window was on the page before the program, its button focused, and ` +
       `${pressione} on it ${tenuto ? 'as the program took over opened the game as it was let go' :
-      'then opened the game once the program was there'}, the first box focused`);
+      'then opened the game once the program was there'}, the first box focused and the first cue heard`);
+  }
+
+  // The first answer, a wrong one, after the early `pressione` alone: its cue starts, on an audio
+  // context already running, which the page made or resumed in that press. Backspace then
+  // empties the box again.
+  async suonoDopoPressione(pressione) {
+    const schermo = await this.leggi();
+    const box = Giocatore.aperta(schermo);
+    const prima = await this.suoni();
+    await this.rispondi(schermo, (schermo.figure[this.colonne[0][1]] + 1) % 10);
+    const cosa = `the first answer after ${pressione} before the program`;
+    await this.controllaSuono(prima.suoni.length, [this.cueSbagliato], cosa).catch(async (e) => {
+      if (!(e instanceof Fallimento)) throw e;
+      throw new Fallimento(`${e.message}; the page's AudioContext calls: ${JSON.stringify((await this.suoni()).contesti)}`);
+    });
+    const {suoni, contesti} = await this.suoni();
+    const suono = suoni[suoni.length - 1];
+    if (suono.contesto !== 'running') throw new Fallimento(`${cosa} started its cue on a ${suono.contesto} AudioContext`);
+    if (contesti.length > prima.contesti.length) {
+      throw new Fallimento(`${cosa} was the gesture that made or resumed the AudioContext: ` +
+        JSON.stringify(contesti.slice(prima.contesti.length)));
+    }
+    await this.pagina.keyboard.press('Backspace');
+    await attendi('Backspace to empty the box', async () => (await this.leggi()).caselle[box][3] === '');
   }
 
   // velmora.wasm not served: the page says in Italian that the game did not load and offers to
