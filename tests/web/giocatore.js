@@ -1726,6 +1726,8 @@ async function main() {
       await giocatore.primaDelModulo(rilascia, pressione);
       colori.push(await giocatore.coloreAvvioTenuto());
       giocatore.controllaErrori(`with the program held back, ${pressione}`);
+      // Its sound running on would slow the pages after it.
+      await giocatore.pagina.close();
     }
 
     const lento = await avviaServitore(opz.sito, {lento: {latenza: 400, byteAlSecondo: 50000}});
