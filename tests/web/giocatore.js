@@ -1140,7 +1140,7 @@ class Giocatore {
   async giocaATocco(schermo) {
     const {nome, l: larghezza, a: altezza} = schermo;
     this.tocco = true;
-    await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
+    await this.schermoTouch(larghezza, altezza);
     await this.attendiFinestra('FormAvvio');
     await this.dentroLoSchermo(`${nome}: the start window`);
     await this.controllaDisposizione('FormAvvio');
@@ -1299,6 +1299,15 @@ class Giocatore {
     if (sbagli.length) throw new Fallimento(`${cosa}: ${sbagli.join('; ')}`);
   }
 
+  // Makes the screen a touch screen of `larghezza` x `altezza` CSS px, and waits until the page has
+  // fitted itself to it: it does so as the page hears the resize, before the next frame.
+  async schermoTouch(larghezza, altezza) {
+    await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
+    await attendi(`the page to take the screen of ${larghezza} x ${altezza}`, () => this.pagina.evaluate((l, a) =>
+      innerWidth === l && innerHeight === a && new Promise((fatto) => requestAnimationFrame(() => fatto(true))),
+    larghezza, altezza));
+  }
+
   // Holds a wrong digit down in the open box, turns the screen, and fails unless the box still
   // has the focus and the digit, the window fits, and the key's release is judged once. By touch
   // the digit is the page's own key, held by a finger.
@@ -1313,7 +1322,7 @@ class Giocatore {
     } else {
       await this.pagina.keyboard.down(cifra);
     }
-    await this.pagina.setViewport({width: altezza, height: larghezza, isMobile: true, hasTouch: true});
+    await this.schermoTouch(altezza, larghezza);
     await this.dentroLoSchermo(`${nome} turned: the game window`, this.tocco ? ['#tastierino'] : []);
     const girato = await this.leggi();
     if (Giocatore.aperta(girato) !== box || girato.caselle[box][3] !== cifra ||
@@ -1351,11 +1360,11 @@ class Giocatore {
   async tastieraSulloSchermo(larghezza, altezza) {
     const box = Giocatore.aperta(await this.leggi());
     const tastiera = Math.round(altezza * TASTIERA);
-    await this.pagina.setViewport({width: larghezza, height: altezza - tastiera, isMobile: true, hasTouch: true});
+    await this.schermoTouch(larghezza, altezza - tastiera);
     await this.dentroLoSchermo('with the on-screen keyboard open, the game window',
       [this.selettore(box), this.selettore('recinto')]);
     if (Giocatore.aperta(await this.leggi()) !== box) throw new Fallimento(`the on-screen keyboard took the focus from ${box}`);
-    await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
+    await this.schermoTouch(larghezza, altezza);
     console.log(`with a keyboard over ${tastiera} px of the screen, ${box} and the meadow stayed in view`);
   }
 
