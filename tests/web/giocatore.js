@@ -1300,12 +1300,17 @@ class Giocatore {
   }
 
   // Makes the screen a touch screen of `larghezza` x `altezza` CSS px, and waits until the page has
-  // fitted itself to it: it does so as the page hears the resize, before the next frame.
+  // fitted itself to it.
   async schermoTouch(larghezza, altezza) {
     await this.pagina.setViewport({width: larghezza, height: altezza, isMobile: true, hasTouch: true});
     await attendi(`the page to take the screen of ${larghezza} x ${altezza}`, () => this.pagina.evaluate((l, a) =>
-      innerWidth === l && innerHeight === a && new Promise((fatto) => requestAnimationFrame(() => fatto(true))),
-    larghezza, altezza));
+      innerWidth === l && innerHeight === a, larghezza, altezza));
+    await this.dopoUnFotogramma();
+  }
+
+  // Returns once the page has drawn a frame, and with it fitted itself to what it shows.
+  async dopoUnFotogramma() {
+    await this.pagina.evaluate(() => new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto))));
   }
 
   // Holds a wrong digit down in the open box, turns the screen, and fails unless the box still
@@ -1415,8 +1420,8 @@ class Giocatore {
       contatori = dopo.contatori;
     }
     await this.cdp.send('Input.insertText', {text: parola});
-    // The commit's events have all been handled once a frame has passed after it.
-    await this.pagina.evaluate(() => new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto))));
+    // The commit's events have all been handled once a frame has been drawn after it.
+    await this.dopoUnFotogramma();
     const fermo = await this.leggi();
     if (JSON.stringify(fermo.contatori) !== JSON.stringify(contatori) || fermo.caselle[box][3] !== parola.slice(-1)) {
       throw new Fallimento(`committing the composed word '${parola}' judged it again: counters ` +
@@ -1637,6 +1642,8 @@ class Giocatore {
       const avviso = document.querySelector('main.finito[role="alert"]');
       return avviso && avviso.querySelector('p').textContent.trim();
     }));
+    // The page fits what it shows to the screen as the frame after it is drawn.
+    await this.dopoUnFotogramma();
     const misure = await this.pagina.evaluate(() => [...document.querySelectorAll('main.finito p, main.finito button')]
       .map((e) => {
         const r = e.getBoundingClientRect();
