@@ -65,7 +65,7 @@ inline std::vector<std::string> GiocaUnGiro(const TavoloGiro &t, int &giuste) {
         }
         t.cifra(risposta);
         ++giuste;
-        const std::string esatti = " " + std::to_string(giuste);
+        const std::string esatti = ' ' + std::to_string(giuste);
         verifica(t.testo("EtichettaEsatti") == esatti,
                  "Esatti shows '" + t.testo("EtichettaEsatti") + "', not '" + esatti + "'");
         verifica(t.ultimoCue().starts_with("si"), "a right answer played '" + t.ultimoCue() + "'");

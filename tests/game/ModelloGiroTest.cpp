@@ -99,7 +99,7 @@ TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati) {
     }
     EXPECT_EQ(esatte, 4 * (t + 1));
     EXPECT_EQ(b.modello.Esatti(), esatte);
-    EXPECT_EQ(b.modello.EtichettaEsatti(), " " + std::to_string(esatte));
+    EXPECT_EQ(b.modello.EtichettaEsatti(), ' ' + std::to_string(esatte));
     EXPECT_EQ(b.modello.EtichettaErrati(), "0");
     // Closed boxes keep their digits on show: Text1 row r was answered with T - r.
     for (int r = 0; r <= t; ++r) {

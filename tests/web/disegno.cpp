@@ -58,14 +58,14 @@ std::string Finestra_(const FinestraRegistro &f, std::string_view forma) {
                     ",\"larghezza\":" + std::to_string(f.disegno.larghezza) +
                     ",\"altezza\":" + std::to_string(f.disegno.altezza) + ",\"comandi\":[";
     for (std::size_t i = 0; i < f.Comandi().size(); ++i)
-        s += (i ? "," : "") + std::string("{\"nome\":") + Json(f.Comandi()[i].nome) +
+        s += std::string(i ? "," : "") + "{\"nome\":" + Json(f.Comandi()[i].nome) +
              ",\"caption\":" + Json(f.Comandi()[i].caption) + "}";
     s += "],";
     s += "\"controlli\":[";
     for (std::size_t i = 0; i < f.Controlli().size(); ++i) {
         const ControlloRegistro &c = *f.Controlli()[i];
         const VoceDisegno &v = c.voce;
-        s += (i ? ",\n" : "\n") + std::string("{\"tipo\":\"") + NomeTipo(v.tipo) +
+        s += std::string(i ? ",\n" : "\n") + "{\"tipo\":\"" + NomeTipo(v.tipo) +
              "\",\"nome\":" + Json(NomeControllo(v.nome, v.indice)) +
              ",\"left\":" + std::to_string(v.left) + ",\"top\":" + std::to_string(v.top) +
              ",\"width\":" + std::to_string(v.width) + ",\"height\":" + std::to_string(v.height) +
