@@ -54,7 +54,7 @@ std::string Json(const std::wstring &testo) {
 }
 
 std::string Json(const RECT &r) {
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+    return '[' + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
            std::to_string(r.right) + "," + std::to_string(r.bottom) + "]";
 }
 
@@ -174,7 +174,7 @@ std::string Finestra(HWND finestra) {
                          ",\"rett\":" + Json(r) + ",\"cliente\":" + Json(cliente) +
                          ",\"msaa\":" + Msaa(finestra, OBJID_WINDOW) + ",\"figli\":[";
     for (size_t i = 0; i < figli.size(); ++i)
-        uscita += (i ? "," : "") + Figlio(figli[i], info.hwndFocus);
+        uscita.append(i ? "," : "").append(Figlio(figli[i], info.hwndFocus));
     return uscita + "]}";
 }
 
@@ -256,7 +256,7 @@ int wmain(int argc, wchar_t **argv) {
         EnumWindows(Raccogli, reinterpret_cast<LPARAM>(&finestre));
         std::string uscita = "[";
         for (size_t i = 0; i < finestre.size(); ++i)
-            uscita += (i ? "," : "") + Finestra(finestre[i]);
+            uscita.append(i ? "," : "").append(Finestra(finestre[i]));
         std::cout << uscita << "]" << std::endl;
     }
     return 0;
