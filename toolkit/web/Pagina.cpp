@@ -220,14 +220,19 @@ void MenuDaTastiera(val &finestra, val &menu) {
 }
 
 void Annuncia(std::string_view testo) {
-    // A new node each time: a reader hears an addition even when it repeats the text before.
-    val voce = Crea("span");
-    voce.set("textContent", std::string(testo));
-    Annunci().call<void>("replaceChildren", voce);
+    // The text goes into the region emptied last time, and the other is emptied: a reader is
+    // told of text appearing where there was none, the same text as before included.
+    static int prossima = 0;
+    val regioni = Annunci()["children"];
+    regioni[prossima].set("textContent", std::string(testo));
+    regioni[1 - prossima].set("textContent", std::string());
+    prossima = 1 - prossima;
 }
 
 void Taci() {
-    Annunci().call<void>("replaceChildren");
+    val regioni = Annunci()["children"];
+    for (int i = 0; i < regioni["length"].as<int>(); ++i)
+        regioni[i].set("textContent", std::string());
 }
 
 void Dopo(void (*funzione)(void *), void *argomento) {
