@@ -732,17 +732,37 @@ class Giocatore {
     await this.controllaNomi('FormDentroFuori1');
   }
 
-  // What the page told screen readers since the last ask: each node its status region took.
+  // What the page told screen readers since the last ask: each text that appeared in
+  // `#annunci`, which holds its status regions. The live regions in Chromium's accessibility tree
+  // are read then too, for the next announcement to be told from.
   async sentiti() {
+    const detti = await this.detti();
+    this.vivePrima = await this.regioniVive();
+    return detti;
+  }
+
+  // The texts that appeared in `#annunci` since the last ask, each in a node added.
+  async detti() {
     return this.pagina.evaluate(() => {
       if (!window.__velmoraAnnunci) {
         window.__velmoraAnnunci = [];
         new MutationObserver((cambi) => {
-          for (const c of cambi) for (const n of c.addedNodes) window.__velmoraAnnunci.push(n.textContent);
-        }).observe(document.getElementById('annunci'), {childList: true});
+          for (const c of cambi) {
+            for (const n of c.addedNodes) if (n.textContent) window.__velmoraAnnunci.push(n.textContent);
+          }
+        }).observe(document.getElementById('annunci'), {childList: true, subtree: true});
       }
       return window.__velmoraAnnunci.splice(0);
     });
+  }
+
+  // The page's live regions as Chromium's accessibility tree has them, in its order: each one's
+  // DOM node, role, politeness and text.
+  async regioniVive() {
+    const albero = await this.alberoAccessibile();
+    const vivo = (n) => ((n.properties || []).find((p) => p.name === 'live') || {value: {}}).value.value;
+    return [...albero.perId.values()].filter((n) => ['polite', 'assertive'].includes(vivo(n))).map((n) =>
+      ({dom: n.backendDOMNodeId, ruolo: n.role.value, vivo: vivo(n), testo: Giocatore.letto(albero, n).nome}));
   }
 
   // The elements that took the focus since the last ask, by accessible name (else tag).
@@ -772,27 +792,35 @@ class Giocatore {
     }
   }
 
-  // Fails unless `atteso` is all a screen reader was told since the last ask, by the page's one
-  // live region, a polite status holding that text alone; and the open box `box`, if given,
-  // still has the focus.
+  // Fails unless `atteso` is all a screen reader was told since the last ask, and told as a reader
+  // hears it: in Chromium's accessibility tree every live region is a polite status, and `atteso`
+  // is new text in one of them, which it holds alone, the others holding none; and the open box
+  // `box`, if given, still has the focus.
   async annunciato(atteso, box) {
-    const sentiti = await attendi(`the announcement '${atteso}'`, async () => {
-      const s = await this.sentiti();
-      return s.length ? s : null;
+    const detti = await attendi(`the announcement '${atteso}'`, async () => {
+      const d = await this.detti();
+      return d.length ? d : null;
     });
-    if (JSON.stringify(sentiti) !== JSON.stringify([atteso])) {
-      throw new Fallimento(`a screen reader was told ${JSON.stringify(sentiti)}, not '${atteso}'`);
+    if (JSON.stringify(detti) !== JSON.stringify([atteso])) {
+      throw new Fallimento(`a screen reader was told ${JSON.stringify(detti)}, not '${atteso}'`);
     }
-    const albero = await this.alberoAccessibile();
-    const [regione] = await this.elementiDom('#annunci');
-    const nodo = albero.perDom.get(regione.id);
-    const vivo = (n) => ((n.properties || []).find((p) => p.name === 'live') || {value: {}}).value.value;
-    const vive = [...albero.perId.values()].filter((n) => ['polite', 'assertive'].includes(vivo(n)));
-    const letto = Giocatore.letto(albero, nodo);
-    if (letto.ruolo !== 'status' || vivo(nodo) !== 'polite' || vive.length !== 1 || vive[0] !== nodo ||
-        letto.nome !== atteso) {
-      throw new Fallimento(`after '${atteso}' the status region reads '${letto.nome}' (${letto.ruolo}); ` +
-        `live regions: ${vive.map((n) => `${n.role.value} '${Giocatore.letto(albero, n).nome}' ${vivo(n)}`).join(', ')}`);
+    const prima = this.vivePrima || [];
+    const vive = await attendi(`'${atteso}' in Chromium's accessibility tree`, async () => {
+      const v = await this.regioniVive();
+      return v.some((r) => r.testo === atteso) ? v : null;
+    });
+    this.vivePrima = vive;
+    const nuove = vive.filter((r) => r.testo && !prima.some((p) => p.dom === r.dom && p.testo === r.testo));
+    const lette = (regioni) => regioni.map((r) => `${r.ruolo} ${r.vivo} '${r.testo}'`).join(', ') || 'none';
+    const mancati = [
+      [nuove.length === 1 && nuove[0].testo === atteso,
+        `a reader is told ${nuove.length ? nuove.map((r) => `'${r.testo}'`).join(', ') : 'nothing new'}`],
+      [vive.every((r) => r.ruolo === 'status' && r.vivo === 'polite'), 'a live region is no polite status'],
+      [vive.filter((r) => r.testo).length === 1, 'another live region still holds text'],
+    ].filter(([vero]) => !vero).map(([, cosa]) => cosa);
+    if (mancati.length) {
+      throw new Fallimento(`after '${atteso}' ${mancati.join('; ')}: the live regions in Chromium's ` +
+        `accessibility tree read ${lette(prima)} before, ${lette(vive)} after`);
     }
     if (box && !(await this.leggi()).caselle[box][2]) {
       throw new Fallimento(`the announcement '${atteso}' took the focus from ${box}`);
@@ -1084,6 +1112,9 @@ class Giocatore {
     await attendi('both counters to read 0', async () => JSON.stringify((await this.leggi()).contatori) === JSON.stringify(zero));
     await this.annunciato('Conteggio azzerato.');
     await this.schermata('azzera-conteggio');
+    // The same text again, which a reader hears again.
+    await this.menu(this.menuAtteso[0]);
+    await this.annunciato('Conteggio azzerato.');
 
     const prima = await this.leggi();
     await this.menu(this.menuAtteso[1]);
