@@ -12,7 +12,8 @@ const {avviaServitore} = require('./servitore');
 
 const PAGINA = '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Tab</title>' +
   '<link rel="icon" href="data:,"></head><body><div id="velmora"></div>' +
-  '<div id="annunci" role="status"></div><script src="velmora_casi_tab.js"></script></body></html>';
+  '<div id="annunci"><div role="status"></div><div role="status"></div></div>' +
+  '<script src="velmora_casi_tab.js"></script></body></html>';
 
 async function main() {
   const argomenti = process.argv.slice(2);
