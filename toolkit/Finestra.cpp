@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -34,10 +35,7 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
     void Comando(std::size_t numero) override { Gestore::Chiama(comandi.at(numero)); }
     void Chiusa() override { delete &finestra; }
     void Tab(bool indietro) override {
-        const auto trovata =
-            std::find_if(ordine.begin(), ordine.end(),
-                         [](const Controllo::Voce *v) { return v->driver->HaFuoco(); });
-        Controllo::Voce *voce = trovata == ordine.end() ? nullptr : *trovata;
+        Controllo::Voce *voce = ConFuoco();
         Sposta(voce, indietro);
         // Once the focus has gone, Tab's release reaches the control that took it, never this
         // box, which reports it now: each key-down a box reports has its key-up there.
@@ -57,26 +55,49 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
         fuocoDato = true;
     }
     // The focus goes on from the control the running handler disabled or hid while it had it,
-    // unless the handler gave it to another or made that one able to keep it again.
+    // unless the handler gave it to another or made that one able to keep it again: to the next
+    // control along the tab order that can take it, a picture box passed by while another can.
+    // A picture box is looked at, a box or a button acted on: at a row's end the focus reaches
+    // the button the answer enabled, never the meadow before it.
     void Avanti() {
         Controllo::Voce *da = std::exchange(lasciato, nullptr);
-        if (da && !(da->abilitato && da->visibile && da->driver->HaFuoco()))
-            Sposta(da, false);
+        if (!da || (da->abilitato && da->visibile && da->driver->HaFuoco()))
+            return;
+        Controllo::Voce *dopo = Dopo(da, false, [](const Controllo::Voce &v) {
+            return v.tipo != Tipo::Riquadro && v.PrendeFuoco();
+        });
+        Dai(dopo ? dopo : Dopo(da, false, &Controllo::Voce::PrendeFuoco));
     }
     // Gives the focus to the control after `da` along the tab order (before it, `indietro`) that
     // can take it, round the ends; from none, to the first (or last) that can.
     void Sposta(const Controllo::Voce *da, bool indietro) {
+        Dai(Dopo(da, indietro, &Controllo::Voce::PrendeFuoco));
+    }
+    // The first control after `da` along the tab order (before it, `indietro`), round the ends,
+    // that `adatto` takes; from none, the first (or last). nullptr where it takes none.
+    template <typename F>
+    Controllo::Voce *Dopo(const Controllo::Voce *da, bool indietro, F adatto) const {
         const std::size_t n = ordine.size();
         const auto posto =
             static_cast<std::size_t>(std::find(ordine.begin(), ordine.end(), da) - ordine.begin());
         const std::size_t partenza = posto < n ? posto : indietro ? 0 : n - 1;
         for (std::size_t passi = 1; passi <= n; ++passi) {
             Controllo::Voce *voce = ordine[(partenza + (indietro ? n - passi : passi)) % n];
-            if (voce->PrendeFuoco()) {
-                voce->driver->DaiFuocoDaTastiera();
-                return;
-            }
+            if (std::invoke(adatto, *voce))
+                return voce;
         }
+        return nullptr;
+    }
+    static void Dai(Controllo::Voce *voce) {
+        if (voce)
+            voce->driver->DaiFuocoDaTastiera();
+    }
+    // The control of the tab order with the focus, or nullptr.
+    Controllo::Voce *ConFuoco() const {
+        const auto trovata =
+            std::find_if(ordine.begin(), ordine.end(),
+                         [](const Controllo::Voce *v) { return v->driver->HaFuoco(); });
+        return trovata == ordine.end() ? nullptr : *trovata;
     }
 
     Finestra &finestra;

@@ -10,6 +10,7 @@
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
 #include "Gestore.h"
+#include "GiroDaTastiera.h"
 #include "GiroIntero.h"
 #include "ModuloColoriSuoni.h"
 #include "PiattaformaRegistro.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,12 @@ class FormsTest : public testing::Test {
     }
     static void Cifra(FinestraRegistro &finestra, int n) {
         Digita(finestra, Tasto::Cifra(n), static_cast<char>('0' + n));
+    }
+
+    // The name of the control with the focus, "" for none.
+    static std::string NomeDelFuoco(const FinestraRegistro &finestra) {
+        const ControlloRegistro *c = finestra.Fuoco();
+        return c ? NomeControllo(c->voce.nome, c->voce.indice) : std::string();
     }
 
     // How many of the nine lambs of `nome` show.
@@ -141,10 +150,7 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
         [&w](const std::string &n) { return w.Controllo(n).Visibile(); },
         [&w](const std::string &n) { return w.Controllo(n).Testo(); },
         [&w](const std::string &n) { w.Controllo(n).Clicca(); },
-        [&w] {
-            const ControlloRegistro *c = w.Fuoco();
-            return c ? NomeControllo(c->voce.nome, c->voce.indice) : std::string();
-        },
+        [&w] { return NomeDelFuoco(w); },
         [&w](int n) { Cifra(w, n); },
         [&w](const char *nome) { return Visibili(w, nome); },
         [this] { return Cues().empty() ? std::string() : Cues().back(); },
@@ -167,6 +173,35 @@ TEST_F(FormsTest, AWholeRoundWithAWrongAnswer) {
     EXPECT_EQ(w.Annunci().size(), 17u);
     EXPECT_EQ(w.Fuoco(), &w.Controllo("Text1(0)"));
     EXPECT_EQ(Visibili(w, "Image1"), 7);
+}
+
+// A round of two played by the keyboard alone (GiroDaTastiera.h): the focus goes straight from
+// each box's right answer to the box it opened or, at a row's end, to the button it enabled;
+// Return there moves the lamb, and on "avanti" starts the next round.
+TEST_F(FormsTest, AtARowsEndTheFocusGoesToTheButtonTheAnswerEnabled) {
+    FinestraRegistro &w = Registro(GiocoAvviato(2));
+    const TastieraGiro tastiera{
+        [&w] { return NomeDelFuoco(w); },
+        [&w](int n) { Cifra(w, n); },
+        // The toolkit under the forms presses the focused button; this backend has no keys.
+        [&w] { w.Fuoco()->Clicca(); },
+        [&w](const char *nome) { return Visibili(w, nome); },
+    };
+    const std::size_t fuochi = w.Fuochi().size();
+    const std::map<std::string, std::string> dopo = GiocaDaTastiera(tastiera);
+    for (const CasoFineRiga &caso : CasiFineRiga()) {
+        SCOPED_TRACE(caso.cosa);
+        if (!dopo.contains(caso.box))
+            ADD_FAILURE() << caso.box << " was never answered; the focus went to "
+                          << testing::PrintToString(w.Fuochi());
+        else
+            EXPECT_EQ(dopo.at(caso.box), caso.fuoco) << "after the right answer in " << caso.box;
+    }
+    // 12 boxes answered and 4 lambs moved, one focus move each: none on the way through another.
+    EXPECT_EQ(w.Fuochi().size() - fuochi, 16u) << testing::PrintToString(w.Fuochi());
+    EXPECT_EQ(std::count(w.Fuochi().begin(), w.Fuochi().end(), "Picture1"), 0);
+    tastiera.invio();
+    EXPECT_EQ(NomeDelFuoco(w), "Text1(0)");
 }
 
 // Keys in the open box of a round of five.
@@ -232,12 +267,14 @@ TEST_F(FormsTest, EveryVerdictAndResetIsAnnouncedAndNothingElse) {
 }
 
 // A handler that disables or hides the control with the focus: the focus stays until the handler
-// returns, then goes on along the tab order only if the handler gave it to no other control.
+// returns, then goes on along the tab order, past a picture box while another control can take
+// it, only if the handler gave it to no other control.
 TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
     // clang-format off
     const auto box = [](int i) { return VoceDisegno{Tipo::Casella, "Text1", i, 0, 600 * i, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr}; };
     const VoceDisegno pulsante{Tipo::Pulsante, "BtFuori", -1, 900, 0, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr};
     const VoceDisegno etichetta{Tipo::Etichetta, "Label1", -1, 900, 600, 600, 500, "", CarattereFinestra, {}, nullptr, nullptr};
+    const VoceDisegno riquadro{Tipo::Riquadro, "Picture1", -1, 1500, 0, 900, 900, "", CarattereFinestra, {}, nullptr, nullptr};
     // clang-format on
     struct Caso {
         const char *cosa;
@@ -247,10 +284,10 @@ TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
     };
     const auto trova = [](Finestra &f, int i) { return f.Trova("Text1", i); };
     for (const Caso &caso : std::vector<Caso>{
-             {"disabled: on to the next that takes it",
+             {"disabled: past the picture box to the next that takes it",
               [&](Finestra &f) { trova(f, 0).Abilita(false); },
               {"BtFuori"}},
-             {"hidden, the button disabled too: past it",
+             {"hidden, the button disabled too: past both",
               [&](Finestra &f) {
                   trova(f, 0).Mostra(false);
                   f.Trova("BtFuori").Abilita(false);
@@ -276,19 +313,28 @@ TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
                   trova(f, 0).Abilita(true);
               },
               {}},
-             {"everything else disabled: nowhere to go",
+             {"all but the picture box disabled: the picture box",
               [&](Finestra &f) {
                   trova(f, 0).Abilita(false);
                   trova(f, 1).Abilita(false);
                   trova(f, 2).Abilita(false);
                   f.Trova("BtFuori").Abilita(false);
               },
+              {"Picture1"}},
+             {"everything else disabled: nowhere to go",
+              [&](Finestra &f) {
+                  trova(f, 0).Abilita(false);
+                  trova(f, 1).Abilita(false);
+                  trova(f, 2).Abilita(false);
+                  f.Trova("BtFuori").Abilita(false);
+                  f.Trova("Picture1").Mostra(false);
+              },
               {}},
          }) {
         SCOPED_TRACE(caso.cosa);
         auto *finestra = new Prova;
-        finestra->Costruisci({box(0), pulsante, etichetta, box(1), box(2)},
-                             {"Text1(0)", "BtFuori", "Label1", "Text1(1)", "Text1(2)"});
+        finestra->Costruisci({box(0), riquadro, pulsante, etichetta, box(1), box(2)},
+                             {"Text1(0)", "Picture1", "BtFuori", "Label1", "Text1(1)", "Text1(2)"});
         FinestraRegistro &w = Registro(*finestra);
         finestra->Mostra(); // the focus goes to Text1(0), the first control that takes it
         ASSERT_EQ(w.Fuochi(), std::vector<std::string>{"Text1(0)"});
