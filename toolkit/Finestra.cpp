@@ -225,6 +225,15 @@ DriverFinestra &Finestra::Driver() const {
     return *stato_->driver;
 }
 
+std::function<void()> Finestra::RitornoDelFuoco() const {
+    return [finestra = this, voce = stato_->ConFuoco()] {
+        // A window closed meanwhile has no control left to take it.
+        if (voce && std::find(Aperte().begin(), Aperte().end(), finestra) != Aperte().end() &&
+            voce->PrendeFuoco())
+            Controllo(voce).DaiFuoco();
+    };
+}
+
 DriverFinestra &AccessoDriver::Di(const Finestra &finestra) {
     return finestra.Driver();
 }

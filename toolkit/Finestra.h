@@ -57,6 +57,9 @@ class Finestra {
                                   Messaggio::Pulsanti, std::string_view, Messaggio::Seguito);
     // The backend's window, which a message box opens over.
     DriverFinestra &Driver() const;
+    // What gives the focus back, once a message box opened over the window now is answered, to
+    // the control that has it now: if the window is still open and the control can take it.
+    std::function<void()> RitornoDelFuoco() const;
     struct Stato;
     std::unique_ptr<Stato> stato_;
 };

@@ -466,7 +466,7 @@ TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
     EXPECT_FALSE(registro.fine);
     EXPECT_EQ(w.Controllo("EtichettaEsatti").Testo(), " 1");
     EXPECT_EQ(w.Controllo("EtichettaErrati").Testo(), " 1");
-    EXPECT_EQ(w.Fuoco(), fuoco);
+    ASSERT_EQ(w.Fuoco(), fuoco);
 
     // The open box's text changed with no key: the reset leaves it be.
     w.Fuoco()->ImpostaTesto("7");
@@ -484,6 +484,49 @@ TEST_F(FormsTest, MenuCommandsAndMessageBoxAnswers) {
     w.Scegli("MenuInformazioni");
     EXPECT_EQ(gioco.Modello().Esatti(), esatti);
     EXPECT_EQ(registro.boxes.size(), 3u);
+}
+
+// A message box has the focus while it is open; answered, at once or, as on the page, after the
+// handler that opened it has returned, it gives the focus back to the control that had it, once.
+TEST_F(FormsTest, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
+    using Messaggio::Risposta;
+    struct Caso {
+        const char *cosa;
+        const char *comando;
+        Risposta risposta;
+        bool rinvia;
+        bool aFineRiga; // the focus on the move button a row's end gave it to
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"Informazioni, from the open box", "MenuInformazioni", Risposta::Ok, false, false},
+             {"Esci answered No", "mnuEsci", Risposta::No, false, false},
+             {"Esci answered No after its handler returned", "mnuEsci", Risposta::No, true, false},
+             {"Informazioni, from the move button", "MenuInformazioni", Risposta::Ok, false, true},
+         }) {
+        SCOPED_TRACE(caso.cosa);
+        PiattaformaRegistro &registro = PiattaformaRegistro::Di() = {};
+        FinestraRegistro &w = Registro(GiocoAvviato(2));
+        if (caso.aFineRiga) {
+            Cifra(w, 2);
+            Cifra(w, 0);
+        }
+        const std::string prima = NomeDelFuoco(w);
+        ASSERT_EQ(prima, caso.aFineRiga ? "BtFuori" : "Text1(0)");
+        const std::size_t fuochi = w.Fuochi().size();
+        registro.risposte = {caso.risposta};
+        registro.rinvia = caso.rinvia;
+        w.Scegli(caso.comando);
+        ASSERT_EQ(registro.boxes.size(), 1u);
+        if (caso.rinvia) {
+            EXPECT_EQ(NomeDelFuoco(w), "") << "the open box has the focus";
+            registro.Rispondi(caso.risposta);
+        }
+        EXPECT_EQ(NomeDelFuoco(w), prima) << "after the box was answered";
+        EXPECT_EQ(std::vector<std::string>(w.Fuochi().begin() + fuochi, w.Fuochi().end()),
+                  std::vector<std::string>{prima});
+        EXPECT_FALSE(registro.fine);
+        EliminaFinestreAperte();
+    }
 }
 
 // A web page's box answers after the handler that opened it has returned.

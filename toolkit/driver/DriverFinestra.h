@@ -11,7 +11,8 @@ struct VoceDisegno;
 
 // What a window's events reach: its menu's handlers, and the toolkit that deletes it.
 struct EventiFinestra {
-    // The menu command added `numero`-th, from 0, was chosen.
+    // The menu command added `numero`-th, from 0, was chosen; chosen from the keyboard, the
+    // focus is back on the control the menu bar took it from.
     virtual void Comando(std::size_t numero) = 0;
     // Tab, or Shift+Tab (`indietro`), was pressed, after the control with the focus, if any,
     // reported its key-down: the toolkit moves the focus along the tab order from the control

@@ -6,6 +6,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPixmapCache>
@@ -20,6 +21,12 @@ FinestraQt::FinestraQt(const DisegnoFinestra &disegno, EventiFinestra &eventi)
     setWindowTitle(QStringLiteral(" "));
     setWindowIcon(ImmaginiQt::Icona(disegno.icona));
     setAccessibleName(QString::fromUtf8(disegno.nomeAccessibile));
+    // The control the menu bar takes the focus from when the keyboard opens it (Alt): Qt gives
+    // it back when the menu bar is left unused, not after a command chosen there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *prima, QWidget *ora) {
+        if (ora && ora == menuWidget() && prima && prima->window() == this)
+            primaDelMenu_ = prima;
+    });
 }
 
 DriverControllo &FinestraQt::CreaControllo(const VoceDisegno &voce, DriverControllo *contenitore,
@@ -44,7 +51,13 @@ void FinestraQt::ImpostaColore(Colore colore) {
 void FinestraQt::AggiungiComando(const char *nome, const char *caption, std::size_t numero) {
     QAction *comando = menuBar()->addAction(QString::fromUtf8(caption));
     comando->setObjectName(QString::fromUtf8(nome));
-    connect(comando, &QAction::triggered, this, [this, numero] { eventi_.Comando(numero); });
+    connect(comando, &QAction::triggered, this, [this, numero] {
+        // A command chosen from the keyboard runs with the focus back where it was before the
+        // menu bar took it, as a command of a Windows menu or the page's does.
+        if (menuWidget()->hasFocus() && primaDelMenu_)
+            primaDelMenu_->setFocus(Qt::MenuBarFocusReason);
+        eventi_.Comando(numero);
+    });
 }
 
 void FinestraQt::Caricata() {

@@ -5,6 +5,7 @@
 #include "DriverFinestra.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -38,4 +39,6 @@ class FinestraQt final : public QMainWindow, public DriverFinestra {
     const DisegnoFinestra disegno_;
     std::vector<std::unique_ptr<ControlloQt>> controlli_;
     Annunci annunci_;
+    // The control the menu bar last took the focus from.
+    QPointer<QWidget> primaDelMenu_;
 };

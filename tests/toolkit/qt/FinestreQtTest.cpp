@@ -480,6 +480,39 @@ class FinestreQtTest : public QObject {
         QCOMPARE(Visibili(w, "Image1"), 7);
     }
 
+    void ilMessaggioRidaIlFuoco_data() {
+        QTest::addColumn<bool>("daTastiera");
+        QTest::addColumn<bool>("aFineRiga");
+        QTest::newRow("con il mouse, dal box") << false << false;
+        QTest::newRow("con Alt, dal box") << true << false;
+        QTest::newRow("con Alt, dal pulsante a fine riga") << true << true;
+    }
+    // A message box opened from the menu, with the mouse or with Alt, the arrows and Return,
+    // gives the focus back, once answered, to the control that had it: never to the menu bar.
+    void ilMessaggioRidaIlFuoco() {
+        QFETCH(bool, daTastiera);
+        QFETCH(bool, aFineRiga);
+        FormDentroFuori1 *w = GiocoAvviato(2);
+        if (aFineRiga) {
+            Cifra(2);
+            Cifra(0);
+        }
+        QWidget *prima = QApplication::focusWidget();
+        QCOMPARE(prima, aFineRiga ? Widget<QWidget>(w, "BtFuori") : Text(w, 1, 0));
+        QString visto;
+        RispondiAlMessaggio(QMessageBox::Ok, &visto);
+        if (daTastiera) {
+            QTest::keyClick(prima, Qt::Key_Alt, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), FinestraDi(*w).menuBar());
+            QTest::keyClick(FinestraDi(*w).menuBar(), Qt::Key_Right);
+            QTest::keyClick(FinestraDi(*w).menuBar(), Qt::Key_Return);
+        } else {
+            FinestraDi(*w).menuBar()->findChild<QAction *>("MenuInformazioni")->trigger();
+        }
+        QVERIFY2(visto.endsWith("|Velmora|OK"), qPrintable(visto));
+        QCOMPARE(FinestraDi(*w).focusWidget(), prima);
+    }
+
     // The keys of the recording backend's table, as Qt's key events.
     void tastiNellaCasellaAperta_data() { RigheDeiCasi(CasiTasti(), &CasoTasti::nome); }
     void tastiNellaCasellaAperta() {

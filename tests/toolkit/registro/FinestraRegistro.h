@@ -29,6 +29,9 @@ class FinestraRegistro final : public DriverFinestra {
     // The control with the focus, or nullptr.
     ControlloRegistro *Fuoco() const { return fuoco_; }
     void DaiFuoco(ControlloRegistro *controllo);
+    // A message box over the window takes the focus from its controls, as a real toolkit's
+    // does, and gives it back to none of them when it closes; not a move the program made.
+    void CopertaDaUnBox() { fuoco_ = nullptr; }
     // Tab, or Shift+Tab (`indietro`), as a keyboard gives it: the control with the focus reports
     // the key-down, the toolkit moves the focus, and the release reaches the control that has it.
     void Tab(bool indietro);

@@ -22,8 +22,10 @@ std::unique_ptr<DriverFinestra> PiattaformaRegistro::CreaFinestra(const DisegnoF
     return std::make_unique<FinestraRegistro>(disegno, eventi);
 }
 
-void PiattaformaRegistro::MsgBox(DriverFinestra *, const ContenutoBox &box,
+void PiattaformaRegistro::MsgBox(DriverFinestra *padre, const ContenutoBox &box,
                                  Messaggio::Seguito poi) {
+    if (padre)
+        static_cast<FinestraRegistro *>(padre)->CopertaDaUnBox();
     std::vector<std::string> pulsanti;
     for (const ContenutoBox::Pulsante &pulsante : box.pulsanti)
         pulsanti.emplace_back(pulsante.dicitura);

@@ -26,9 +26,9 @@ class PiattaformaRegistro final : public Piattaforma {
     std::filesystem::path Cartella() override { return "/velmora"; }
     std::unique_ptr<DriverFinestra> CreaFinestra(const DisegnoFinestra &disegno,
                                                  EventiFinestra &eventi) override;
-    // Records the box and answers with the next scripted answer; with none left, the first
-    // button. With `rinvia`, keeps the answer back for Rispondi, as a web page's box
-    // answers after the handler that opened it has returned.
+    // Records the box, takes the focus from the window below and answers with the next scripted
+    // answer; with none left, the first button. With `rinvia`, keeps the answer back for
+    // Rispondi, as a web page's box answers after the handler that opened it has returned.
     void MsgBox(DriverFinestra *padre, const ContenutoBox &box, Messaggio::Seguito poi) override;
     void Fine() override { fine = true; }
     [[noreturn]] void ErroreFatale(std::string_view cosa) override;

@@ -646,6 +646,47 @@ TEST_F(Win32Test, AHandlerThatDisablesTheFocusedBoxSendsTheFocusStraightOn) {
     }
 }
 
+// A message box opened from the menu, by a click or by F10 and Enter, gives the focus back to
+// the control that had it once answered: a box or a button.
+TEST_F(Win32Test, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
+    struct Caso {
+        const char *cosa;
+        const char *controllo;
+        int indice;
+        bool daTastiera;
+    };
+    for (const Caso &caso : std::vector<Caso>{
+             {"a click, from a box", "Text1", 1, false},
+             {"F10 and Enter, from a box", "Text1", 1, true},
+             {"F10 and Enter, from a button", "BtFuori", -1, true},
+         }) {
+        SCOPED_TRACE(caso.cosa);
+        auto *finestra = new Prova;
+        finestra->Mostra();
+        finestra->Trova(caso.controllo, caso.indice).DaiFuoco();
+        const HWND prima = finestra->Di(caso.controllo, caso.indice);
+        HWND dopo = nullptr;
+        finestra->comando = [&] {
+            pulsanteDaPremere = IDOK;
+            SetTimer(nullptr, 0, 10, Rispondi);
+            Messaggio::MsgBox(finestra, "?", Messaggio::Icona::Informazione,
+                              Messaggio::Pulsanti::Ok, "Velmora");
+            dopo = GetFocus();
+            finestra->Chiudi();
+        };
+        if (caso.daTastiera) {
+            PostMessageW(prima, WM_SYSKEYDOWN, VK_F10, 1);
+            PostMessageW(prima, WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(1 | 3u << 30));
+            PostMessageW(prima, WM_KEYDOWN, VK_RETURN, 1);
+            PostMessageW(prima, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(1 | 3u << 30));
+        } else {
+            finestra->Comando();
+        }
+        Toolkit().Esegui(); // no quit queued, which would end the box's loop: the window's close
+        EXPECT_EQ(dopo, prima);
+    }
+}
+
 TEST_F(Win32Test, DisablingTheFocusedBoxMovesTheFocusAlongTheTabOrder) {
     auto *finestra = new Prova;
     finestra->Mostra();
