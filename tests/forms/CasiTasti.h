@@ -27,6 +27,7 @@ inline std::vector<CasoTasti> CasiTasti() {
         {"Shift empties unjudged", {cifra(7), {Tasto::Shift, {}}}, "", 1, 0},
         {"Backspace empties unjudged", {cifra(7), {Tasto::Backspace, {}}}, "", 1, 0},
         {"space is not judged", {{Tasto::Spazio, ' '}}, " ", 0, 0},
+        {"Return is not judged, and presses nothing", {cifra(7), {Tasto::Invio, {}}}, "", 1, 0},
         {"a letter is worth 0", {{Tasto::Lettera('A'), 'a'}}, "a", 1, 0},
     };
 }

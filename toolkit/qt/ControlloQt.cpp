@@ -4,6 +4,7 @@
 #include "Colore.h"
 #include "ImmaginiQt.h"
 #include "Linea.h"
+#include "PulsanteComando.h"
 #include "PulsanteFigura.h"
 #include "Riquadro.h"
 #include "Tasto.h"
@@ -50,7 +51,7 @@ QWidget *Casella(const VoceDisegno &c, EventiControllo &eventi) {
 
 QWidget *Pulsante(const VoceDisegno &c, const QCursor &puntatore, EventiControllo &eventi) {
     // A picture with no caption may be larger than the face, which the style would shrink it to.
-    QToolButton *pulsante = c.immagine && !*c.caption ? new PulsanteFigura : new QToolButton;
+    QToolButton *pulsante = c.immagine && !*c.caption ? new PulsanteFigura : new PulsanteComando;
     if (c.immagine) {
         // The picture at its natural size, centred, above the caption if there is one.
         const QPixmap figura = ImmaginiQt::Pixmap(*c.immagine);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QToolButton>
+#include "PulsanteComando.h"
 
 // A command button showing only its icon, at the icon size and centred on the face: a picture
 // larger than the face loses its edges, and is never scaled down to fit.
-class PulsanteFigura : public QToolButton {
+class PulsanteFigura : public PulsanteComando {
     Q_OBJECT
 
   protected:

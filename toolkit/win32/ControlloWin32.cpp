@@ -81,6 +81,9 @@ ControlloWin32::ControlloWin32(FinestraOspite &f, const VoceDisegno &voce, Contr
         SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
         originale_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProceduraCasella)));
+    } else if (tipo == Tipo::Pulsante) {
+        originale_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProceduraPulsante)));
     }
     Accessibile::NominaControllo(hwnd, voce);
     Disponi();
@@ -301,6 +304,15 @@ LRESULT CALLBACK ControlloWin32::ProceduraCasella(HWND h, UINT messaggio, WPARAM
         return 0;
     }
     return CallWindowProcW(originale, h, messaggio, w, l);
+}
+
+LRESULT CALLBACK ControlloWin32::ProceduraPulsante(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    const auto *c = reinterpret_cast<const ControlloWin32 *>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    // Return presses the button as the space bar does, down at the key's press and clicked at
+    // its release: in a dialog the dialog manager would click it, and this window is no dialog.
+    if ((messaggio == WM_KEYDOWN || messaggio == WM_KEYUP) && w == VK_RETURN)
+        w = VK_SPACE;
+    return CallWindowProcW(c->originale_, h, messaggio, w, l);
 }
 
 LRESULT CALLBACK ControlloWin32::ProceduraRiquadro(HWND h, UINT messaggio, WPARAM w, LPARAM l) {

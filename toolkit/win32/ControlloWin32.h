@@ -76,6 +76,7 @@ struct ControlloWin32 final : DriverControllo {
 
   private:
     static LRESULT CALLBACK ProceduraCasella(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK ProceduraPulsante(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
     static LRESULT CALLBACK ProceduraRiquadro(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
     static LRESULT CALLBACK ProceduraLeggero(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
     // The box's own context menu, in Italian whatever the system's language.

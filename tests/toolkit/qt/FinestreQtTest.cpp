@@ -7,6 +7,7 @@
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
 #include "Gestore.h"
+#include "GiroDaTastiera.h"
 #include "GiroIntero.h"
 #include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -53,6 +55,8 @@ Qt::Key TastoQt(Tasto tasto) {
         return Qt::Key_Shift;
     if (tasto.codice == Tasto::Backspace.codice)
         return Qt::Key_Backspace;
+    if (tasto.codice == Tasto::Invio.codice)
+        return Qt::Key_Return;
     return static_cast<Qt::Key>(tasto.codice);
 }
 
@@ -478,6 +482,73 @@ class FinestreQtTest : public QObject {
         QVERIFY(si->isVisibleTo(&FinestraDi(*w)));
         QCOMPARE(QApplication::focusWidget(), Text(w, 1, 0));
         QCOMPARE(Visibili(w, "Image1"), 7);
+    }
+
+    // The forms' round by the keyboard alone (GiroDaTastiera.h) with Qt's own keys: at a row's
+    // end the focus is on the button the answer enabled, and Return there presses it.
+    void unGiroDaTastiera() {
+        FormDentroFuori1 *w = GiocoAvviato(2);
+        const TastieraGiro tastiera{
+            [] {
+                QWidget *fuoco = QApplication::focusWidget();
+                return fuoco ? fuoco->objectName().toStdString() : std::string();
+            },
+            [](int n) { Cifra(n); },
+            [] { Digita(Qt::Key_Return); },
+            [w](const char *nome) { return Visibili(w, nome); },
+        };
+        const std::map<std::string, std::string> dopo = GiocaDaTastiera(tastiera);
+        std::string sbagli;
+        for (const CasoFineRiga &caso : CasiFineRiga()) {
+            const auto trovato = dopo.find(caso.box);
+            if (trovato == dopo.end())
+                sbagli += std::string(caso.cosa) + ": " + caso.box + " never answered; ";
+            else if (trovato->second != caso.fuoco)
+                sbagli += std::string(caso.cosa) + ": the focus on '" + trovato->second +
+                          "', not " + caso.fuoco + "; ";
+        }
+        if (!sbagli.empty())
+            sbagli += "the round stopped with the focus on '" + tastiera.fuoco() + "'";
+        QVERIFY2(sbagli.empty(), sbagli.c_str());
+        QCOMPARE(Cues().size(), 12);
+        // Return on "avanti": the next round, its first box open.
+        estrazioni.coda = {(7 - 1.5f) / 8.0f, (17 - 0.5f) / 18.0f};
+        Digita(Qt::Key_Return);
+        QCOMPARE(w->Modello().Totale(), 7);
+        QCOMPARE(QApplication::focusWidget(), Text(w, 1, 0));
+    }
+
+    void invioPremeIlPulsanteConIlFuoco_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::newRow("Invio") << int(Qt::Key_Return);
+        QTest::newRow("Invio del tastierino") << int(Qt::Key_Enter);
+        QTest::newRow("spazio") << int(Qt::Key_Space);
+    }
+    // "Avvio", which has the focus as the start window opens, is pressed by Return as by the
+    // space bar: once, at the key's release, however long the key is held.
+    void invioPremeIlPulsanteConIlFuoco() {
+        QFETCH(int, tasto);
+        auto *avvio = new FormAvvio(estrazioni.Sorgente(), *moduli);
+        const QPointer<QMainWindow> finestraAvvio = &FinestraDi(*avvio);
+        avvio->Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*avvio)));
+        auto *bottone = Widget<QToolButton>(avvio, "BottoneAvvio");
+        QCOMPARE(QApplication::focusWidget(), bottone);
+        estrazioni.coda = {(6 - 1.5f) / 8.0f, 0.0f};
+        const auto premi = [bottone, tasto](QEvent::Type tipo, bool ripetuto) {
+            QKeyEvent evento(tipo, tasto, Qt::NoModifier, QString(), ripetuto);
+            QApplication::sendEvent(bottone, &evento);
+        };
+        premi(QEvent::KeyPress, false);
+        QVERIFY2(bottone->isDown(), "the key's press left the button up");
+        premi(QEvent::KeyPress, true);
+        QVERIFY(!FormDi<FormDentroFuori1>());
+        premi(QEvent::KeyRelease, false);
+        QTRY_VERIFY(finestraAvvio.isNull());
+        QCOMPARE(AccessoDriver::Aperte().size(), std::size_t(1));
+        FormDentroFuori1 *nuovo = FormDi<FormDentroFuori1>();
+        QVERIFY(nuovo);
+        QCOMPARE(nuovo->Modello().Totale(), 6);
     }
 
     void ilMessaggioRidaIlFuoco_data() {

@@ -10,6 +10,7 @@
 #include "FinestraWin32.h"
 #include "FormDentroFuori1.h"
 #include "Gestore.h"
+#include "GiroDaTastiera.h"
 #include "Messaggio.h"
 #include "ModuloColoriSuoni.h"
 #include "RisorseDpi.h"
@@ -23,6 +24,7 @@
 #include <oleacc.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -643,6 +645,80 @@ TEST_F(Win32Test, AHandlerThatDisablesTheFocusedBoxSendsTheFocusStraightOn) {
         UnhookWindowsHookEx(gancio);
         fuochiVisti = nullptr;
         EXPECT_EQ(visti, std::vector<HWND>{atteso});
+    }
+}
+
+// The forms' round by the keyboard alone (GiroDaTastiera.h), each key sent to the control with
+// the focus as the keyboard sends it: at a row's end the focus is on the button the answer
+// enabled, and Return there presses it.
+TEST_F(Win32Test, AtARowsEndTheFocusIsOnTheButtonTheAnswerEnabledAndReturnPressesIt) {
+    ServizioSuonoFinto suono;
+    ModuloColoriSuoni moduli([] { return 0.0f; }, suono, "C:\\velmora");
+    // Draws of 0: a round of two lambs.
+    auto *gioco = new FormDentroFuori1([] { return 0.0f; }, moduli);
+    gioco->Mostra();
+    const auto tasto = [](WPARAM codice, std::optional<wchar_t> carattere) {
+        const HWND fuoco = GetFocus();
+        SendMessageW(fuoco, WM_KEYDOWN, codice, 1);
+        if (carattere)
+            SendMessageW(fuoco, WM_CHAR, *carattere, 1);
+        SendMessageW(fuoco, WM_KEYUP, codice, static_cast<LPARAM>(1 | 3u << 30));
+    };
+    const TastieraGiro tastiera{
+        [] {
+            const auto atomo = static_cast<ATOM>(
+                reinterpret_cast<UINT_PTR>(GetPropW(GetFocus(), ControlloWin32::Proprieta)));
+            char nome[32] = {};
+            if (atomo)
+                GlobalGetAtomNameA(atomo, nome, 32);
+            return std::string(nome);
+        },
+        [&tasto](int n) { tasto(static_cast<WPARAM>('0' + n), static_cast<wchar_t>('0' + n)); },
+        [&tasto] { tasto(VK_RETURN, std::nullopt); },
+        [gioco](const char *nome) {
+            int n = 0;
+            for (int i = 0; i < 9; ++i)
+                n += IsWindowVisible(
+                    static_cast<ControlloWin32 &>(AccessoDriver::Di(gioco->Trova(nome, i))).hwnd);
+            return n;
+        },
+    };
+    ASSERT_EQ(tastiera.fuoco(), "Text1(0)");
+    const std::map<std::string, std::string> dopo = GiocaDaTastiera(tastiera);
+    for (const CasoFineRiga &caso : CasiFineRiga()) {
+        SCOPED_TRACE(caso.cosa);
+        if (!dopo.contains(caso.box))
+            ADD_FAILURE() << caso.box << " was never answered; the round stopped with the focus "
+                          << "on '" << tastiera.fuoco() << "'";
+        else
+            EXPECT_EQ(dopo.at(caso.box), caso.fuoco) << "after the right answer in " << caso.box;
+    }
+    EXPECT_EQ(gioco->Modello().Esatti(), 12);
+    tastiera.invio();
+    EXPECT_EQ(tastiera.fuoco(), "Text1(0)") << "Return on avanti";
+    delete gioco;
+}
+
+// Return presses a button as the space bar does: down at the press, a click at the release,
+// once however long the key is held.
+TEST_F(Win32Test, ReturnPressesTheFocusedButtonAsTheSpaceBarDoes) {
+    for (const WPARAM tasto : {WPARAM{VK_RETURN}, WPARAM{VK_SPACE}}) {
+        SCOPED_TRACE(tasto == VK_RETURN ? "Return" : "space");
+        auto *finestra = new Prova;
+        finestra->Mostra();
+        int clic = 0;
+        finestra->Trova("BtFuori").AlClic([&clic] { ++clic; });
+        finestra->Trova("BtFuori").DaiFuoco();
+        const HWND pulsante = finestra->Di("BtFuori");
+        ASSERT_EQ(GetFocus(), pulsante);
+        SendMessageW(pulsante, WM_KEYDOWN, tasto, 1);
+        EXPECT_TRUE(SendMessageW(pulsante, BM_GETSTATE, 0, 0) & BST_PUSHED)
+            << "the key's press leaves the button up";
+        SendMessageW(pulsante, WM_KEYDOWN, tasto, 1 | 1 << 30);
+        EXPECT_EQ(clic, 0) << "pressed before the key's release";
+        SendMessageW(pulsante, WM_KEYUP, tasto, static_cast<LPARAM>(1 | 3u << 30));
+        EXPECT_EQ(clic, 1);
+        delete finestra;
     }
 }
 
