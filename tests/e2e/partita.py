@@ -77,10 +77,6 @@ def mostrato(nodo):
     return stati(nodo).contains(Atspi.StateType.SHOWING)
 
 
-def abilitato(nodo):
-    return stati(nodo).contains(Atspi.StateType.ENABLED)
-
-
 def testo(nodo):
     return Atspi.Text.get_text(nodo, 0, -1)
 
@@ -189,6 +185,10 @@ class Giocatore:
     TASTI_DEL_SISTEMA = ()
     # Every control that takes the focus is reported on the accessibility bus.
     FUOCHI_VISTI = True
+    # Whether the open box is read as having the focus once a message box has closed: with no
+    # window manager nobody gives the game window back its activation (the typing still reaches
+    # the open box).
+    FUOCO_DOPO_UN_MESSAGGIO = False
 
     def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate
@@ -301,8 +301,9 @@ class Giocatore:
         raise Fallimento(f"no control named {nome!r} on the screen")
 
     def leggi(self):
-        """What the game window shows now."""
-        schermo = {"caselle": {}, "figure": {}, "pulsanti": {}, "contatori": {}}
+        """What the game window shows now: the boxes (shown, enabled, focused, text), how many
+        pictures of each name show, whether each button is enabled and which has the focus."""
+        schermo = {"caselle": {}, "figure": {}, "pulsanti": {}, "contatori": {}, "fuoco": None}
         for n in self.nodi:
             ruolo = n.get_role()
             nome = n.get_name()
@@ -314,7 +315,10 @@ class Giocatore:
             elif ruolo == Atspi.Role.IMAGE and nome:
                 schermo["figure"][nome] = schermo["figure"].get(nome, 0) + int(mostrato(n))
             elif ruolo == Atspi.Role.PUSH_BUTTON:
-                schermo["pulsanti"][nome] = abilitato(n)
+                s = stati(n)
+                schermo["pulsanti"][nome] = s.contains(Atspi.StateType.ENABLED)
+                if s.contains(Atspi.StateType.FOCUSED):
+                    schermo["fuoco"] = nome
             elif ruolo == Atspi.Role.LABEL and nome in ("Esatti", "Errati") and \
                     n.get_description():
                 schermo["contatori"][nome] = n.get_description()
@@ -327,6 +331,16 @@ class Giocatore:
         aperte = [nome for nome, (vista, attiva, fuoco, _) in schermo["caselle"].items()
                   if vista and attiva and fuoco]
         return aperte[0] if len(aperte) == 1 else None
+
+    def con_fuoco(self, schermo):
+        """The name of the open box or the button that has the focus, or None."""
+        return self.aperta(schermo) or schermo["fuoco"]
+
+    @staticmethod
+    def acceso(schermo):
+        """The name of the one enabled button, or None."""
+        accesi = [nome for nome, attivo in schermo["pulsanti"].items() if attivo]
+        return accesi[0] if len(accesi) == 1 else None
 
     def colore(self, immagine, frame, angolo):
         """The window's background at a corner of its client area, where nothing is drawn."""
@@ -414,18 +428,29 @@ class Giocatore:
         return self.nuovi(self.fuochi_atspi)
 
     def fuoco_diretto(self, box):
-        """After an answer in `box` that opened another box: fails unless the focus went there
-        with no other control focused on the way."""
-        aperta = self.aperta(self.leggi())
+        """After the right answer in `box`: fails unless the focus went to the box it opened or,
+        at a row's end, where it opens none, to the one button it enabled (never the meadow),
+        with no other control focused on the way where the bus tells each control it reaches."""
+        schermo = self.leggi()
+        atteso = self.aperta(schermo) or self.acceso(schermo)
+        if not self.FUOCHI_VISTI:
+            try:
+                attendi(f"the focus to reach {atteso!r}",
+                        lambda: self.con_fuoco(self.leggi()) == atteso)
+            except Fallimento as errore:
+                raise Fallimento(f"after the answer in {box!r}: {errore}; it is on "
+                                 f"{self.con_fuoco(self.leggi())!r}") from None
+            return
         visti = []
         try:
-            attendi(f"the focus to reach {aperta!r}",
-                    lambda: visti.extend(self.fuochi()) or aperta in visti)
+            attendi(f"the focus to reach {atteso!r}",
+                    lambda: visti.extend(self.fuochi()) or atteso in visti)
         except Fallimento as errore:
-            raise Fallimento(f"{errore}; it went to {visti}") from None
-        if visti != [aperta]:
+            raise Fallimento(f"after the answer in {box!r}: {errore}; it went to {visti}") \
+                from None
+        if visti != [atteso]:
             raise Fallimento(f"after the answer in {box!r} the focus went to {visti}, "
-                             f"not straight to {aperta!r}")
+                             f"not straight to {atteso!r}")
 
     def annunciato(self, atteso, box=None):
         """Fails unless `atteso` is all a screen reader was told since the last ask, and the
@@ -553,8 +578,7 @@ class Giocatore:
             schermo = self.rispondi(schermo, atteso)
             esatti += 1
             self.controlla(schermo, box, errati, esatti, "giusto", aperta=False)
-            if self.FUOCHI_VISTI and self.aperta(self.leggi()):
-                self.fuoco_diretto(box)
+            self.fuoco_diretto(box)
             self.annunciato(f"Giusto. Esatti {esatti}, errati {errati}.")
             self.schermata(f"giusto-{box.replace(', ', '-').replace(' ', '-')}")
             self.muovi()
@@ -579,7 +603,8 @@ class Giocatore:
             raise Fallimento(f"{box!r} is {'open' if attiva else 'closed'} after its answer")
 
     def muovi(self):
-        """Clicks the one enabled move button, if any, and waits for the lamb to move."""
+        """Presses the one enabled move button, if any, and waits for the lamb to move: the way
+        out by Return, the button having the focus, the way back by a click."""
         schermo = self.leggi()
         if self.aperta(schermo):
             return
@@ -587,8 +612,13 @@ class Giocatore:
                                     ("fai entrare una pecora", "pecora dentro", 1)):
             if schermo["pulsanti"].get(nome):
                 prima = schermo["figure"][figura]
-                self.clic(self.nodo(self.nodi, nome, Atspi.Role.PUSH_BUTTON))
-                attendi(f"a click on {nome!r} to move a lamb and open a box",
+                da_tastiera = figura == "pecora fuori"
+                if da_tastiera:
+                    self.tasto("Return")
+                else:
+                    self.clic(self.nodo(self.nodi, nome, Atspi.Role.PUSH_BUTTON))
+                modo = "Return" if da_tastiera else "a click"
+                attendi(f"{modo} on {nome!r} to move a lamb and open a box",
                         lambda: (lambda s: s["figure"][figura] == prima + delta and
                                  self.aperta(s))(self.leggi()))
                 immagine = self.schermata(nome.replace(" ", "-"))
@@ -599,13 +629,15 @@ class Giocatore:
                 return
 
     def gioco_uguale(self, prima, cosa):
-        """Fails unless the game shows what it showed in `prima`. Where the keyboard focus
-        stands is left aside: with no window manager nobody gives the game window back its
-        activation when a message box closes, and the typing still reaches the open box."""
+        """Fails unless the game shows what it showed in `prima`; where the keyboard focus
+        stands only if FUOCO_DOPO_UN_MESSAGGIO: the open box then has it back."""
         def senza_fuoco(schermo):
             caselle = {nome: (vista, attiva, t) for nome, (vista, attiva, _, t)
                        in schermo["caselle"].items()}
-            return dict(schermo, caselle=caselle)
+            return dict(schermo, caselle=caselle, fuoco=None)
+        if self.FUOCO_DOPO_UN_MESSAGGIO:
+            attendi(f"the focus back in {self.aperta(prima)!r} after {cosa}",
+                    lambda: self.aperta(self.leggi()) == self.aperta(prima))
         attesa = senza_fuoco(prima)
         try:
             attendi(f"{cosa} to leave the game as it was",
@@ -670,7 +702,8 @@ class Giocatore:
         esatti, errati = self.gioca_giro(sbaglia=True)
         print(f"first round played: counters {self.leggi()['contatori']}")
 
-        self.clic(self.nodo(self.nodi, "avanti", Atspi.Role.PUSH_BUTTON))
+        # "avanti" has the focus (gioca_giro saw it go there): Return presses it.
+        self.tasto("Return")
         self.controlla_inizio_giro({"Esatti": f" {esatti}", "Errati": f" {errati}"})
 
         self.niente_annunciato("a new round")

@@ -777,18 +777,23 @@ class Giocatore {
     });
   }
 
-  // After an answer in `box` that opened another box: fails unless the focus went there with
-  // no other element focused on the way.
+  // After the right answer in `box`: fails unless the focus went to the box it opened or, at a
+  // row's end, where it opens none, to the one button it enabled (never the meadow), with no
+  // other element focused on the way.
   async fuocoDiretto(box) {
-    const aperta = Giocatore.aperta(await this.leggi());
+    const schermo = await this.leggi();
+    const accesi = Object.keys(schermo.pulsanti).filter((p) => schermo.pulsanti[p]);
+    const atteso = Giocatore.aperta(schermo) || (accesi.length === 1 ? accesi[0] : null);
     const visti = [];
-    await attendi(`the focus to reach ${aperta}`, async () => {
+    await attendi(`the focus to reach ${atteso} after the answer in ${box}`, async () => {
       visti.push(...await this.fuochi());
-      return visti.includes(aperta);
+      return visti.includes(atteso);
+    }).catch((e) => {
+      throw e instanceof Fallimento ? new Fallimento(`${e.message}; it went to ${JSON.stringify(visti)}`) : e;
     });
-    if (JSON.stringify(visti) !== JSON.stringify([aperta])) {
+    if (JSON.stringify(visti) !== JSON.stringify([atteso])) {
       throw new Fallimento(`after the answer in ${box} the focus went to ${JSON.stringify(visti)}, ` +
-        `not straight to ${aperta}`);
+        `not straight to ${atteso}`);
     }
   }
 
@@ -893,7 +898,7 @@ class Giocatore {
       esatti += 1;
       await this.controllaSuono(prima, giusti, 'a right answer');
       Giocatore.controlla(schermo, box, errati, esatti, 'giusto', false);
-      if (Giocatore.aperta(await this.leggi())) await this.fuocoDiretto(box);
+      await this.fuocoDiretto(box);
       await this.annunciato(`Giusto. Esatti ${esatti}, errati ${errati}.`);
       await this.muovi();
     }

@@ -105,9 +105,13 @@ class GiocatoreWine(partita.Giocatore):
     # F10 and Left open the system menu Wine gives every window, where C closes the window and
     # ends the program, as Alt+F4 does (which no monkey sends either).
     TASTI_DEL_SISTEMA = ("c",)
-    # Wine raises no focus event when the focus moves between a window's controls: the way it
-    # takes after an answer is checked in the Windows build's own tests (Win32Test).
+    # Wine raises no focus event when the focus moves between a window's controls: where it
+    # ends after an answer is read off the probe, the way it takes is checked in the Windows
+    # build's own tests (Win32Test).
     FUOCHI_VISTI = False
+    # Windows gives the game window its activation back as a message box closes, and the
+    # toolkit the focus to the box that had it.
+    FUOCO_DOPO_UN_MESSAGGIO = True
 
     def __init__(self, programma, sonda, schermate, cartella, dpi):
         self.schermate = schermate
@@ -169,7 +173,7 @@ class GiocatoreWine(partita.Giocatore):
         finestra = self.finestra_di("FormDentroFuori1")
         if finestra is None:
             raise Fallimento("the game window is gone")
-        schermo = {"caselle": {}, "figure": {}, "pulsanti": {}, "contatori": {}}
+        schermo = {"caselle": {}, "figure": {}, "pulsanti": {}, "contatori": {}, "fuoco": None}
         for n in self.nodi_di(finestra):
             s = n.stato
             if n.ruolo == R.TEXT:
@@ -179,6 +183,8 @@ class GiocatoreWine(partita.Giocatore):
                 schermo["figure"][n.nome] = schermo["figure"].get(n.nome, 0) + int(s["visibile"])
             elif n.ruolo == R.PUSH_BUTTON:
                 schermo["pulsanti"][n.nome] = s["abilitato"]
+                if s["fuoco"]:
+                    schermo["fuoco"] = n.nome
             elif n.ruolo == R.LABEL:
                 schermo["contatori"][n.nome] = s["testo"]
         if set(schermo["contatori"]) != {"Esatti", "Errati"}:
