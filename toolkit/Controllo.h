@@ -22,8 +22,9 @@ class Controllo {
     void ImpostaTesto(std::string_view testo);
     std::string Testo() const;
     // Disabled or hidden, the control with the focus keeps it until the running handler returns;
-    // then, unless the handler gave it to another control, it goes on along the tab order. So
-    // the focus goes straight from a judged box to the box the answer opened.
+    // then, unless the handler gave it to another control, it goes on along the tab order, past
+    // a picture box while another control can take it. So the focus goes straight from a judged
+    // box to the box the answer opened, or to the button it enabled.
     void Abilita(bool abilitato);
     void Mostra(bool visibile);
     // Gives the keyboard focus; the caller makes sure the control is visible and enabled.

@@ -31,9 +31,9 @@ void MsgBox(Finestra *padre, std::string_view testo, Icona icona, Pulsanti pulsa
                                ? std::span<const ContenutoBox::Pulsante>(SiNo)
                                : std::span<const ContenutoBox::Pulsante>(Ok)};
     // The box takes the focus from the window below while it is open, and a toolkit may give it
-    // back to the window rather than to a control, or to its menu bar if the box was opened from
-    // there: the control that had it has it back once the box is answered, before the answer is
-    // acted on. The answer is a handler like any other: none runs once the program is ending.
+    // back to the window itself rather than to a control: the control that had it has it back
+    // once the box is answered, before the answer is acted on. The answer is a handler like any
+    // other: none runs once the program is ending.
     std::function<void()> ridai = padre ? padre->RitornoDelFuoco() : std::function<void()>();
     Piattaforma::Attiva().MsgBox(
         padre ? &padre->Driver() : nullptr, box,

@@ -518,7 +518,7 @@ TEST_F(FormsTest, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
         w.Scegli(caso.comando);
         ASSERT_EQ(registro.boxes.size(), 1u);
         if (caso.rinvia) {
-            EXPECT_EQ(NomeDelFuoco(w), "") << "the open box has the focus";
+            EXPECT_EQ(NomeDelFuoco(w), "") << "the message box has the focus while it is open";
             registro.Rispondi(caso.risposta);
         }
         EXPECT_EQ(NomeDelFuoco(w), prima) << "after the box was answered";

@@ -176,6 +176,9 @@ class GiocatoreWine(partita.Giocatore):
         schermo = {"caselle": {}, "figure": {}, "pulsanti": {}, "contatori": {}, "fuoco": None}
         for n in self.nodi_di(finestra):
             s = n.stato
+            # Whatever else has the focus, for a failure to name: the meadow too.
+            if s["fuoco"] and n.ruolo != R.TEXT:
+                schermo["fuoco"] = n.nome
             if n.ruolo == R.TEXT:
                 schermo["caselle"][n.nome] = (s["visibile"], s["abilitato"], s["fuoco"],
                                               s["testo"])
@@ -183,8 +186,6 @@ class GiocatoreWine(partita.Giocatore):
                 schermo["figure"][n.nome] = schermo["figure"].get(n.nome, 0) + int(s["visibile"])
             elif n.ruolo == R.PUSH_BUTTON:
                 schermo["pulsanti"][n.nome] = s["abilitato"]
-                if s["fuoco"]:
-                    schermo["fuoco"] = n.nome
             elif n.ruolo == R.LABEL:
                 schermo["contatori"][n.nome] = s["testo"]
         if set(schermo["contatori"]) != {"Esatti", "Errati"}:
