@@ -48,8 +48,10 @@ def ammesso(modificatori, tasto):
     another desktop (Ctrl or Shift with Alt and an arrow) or end the server
     (Ctrl+Alt+Backspace). False too for Shift+F10 with any other modifier, which may open an
     answer box's own menu: that menu takes the next click, so whether a click on the menu bar
-    opens a message box could not be known before it is sent."""
-    if "shift" in modificatori and tasto == "F10":
+    opens a message box could not be known before it is sent; and for Ctrl+M, which Windows
+    takes for Return: in the menu bar opened by F10 it runs the command chosen, whose message box
+    the keys after it would answer unforeseen (Sì by its access key ends the program)."""
+    if "shift" in modificatori and tasto == "F10" or "ctrl" in modificatori and tasto == "m":
         return False
     if "alt" not in modificatori:
         return True
