@@ -8,9 +8,11 @@
 // plays the first wrong answer again with the wrong answer's cue missing from the server, reads
 // the page saying the game did not load on a desktop and on a phone, and presses the start
 // window's button before the program has arrived (a click, a tap, Enter, or a mouse or a finger
-// held down as the program takes over). In each load the program's start window must come in
-// the colour the page drew its own in from the first frame. Every wait polls its condition up to
-// a deadline; a failure saves a screenshot and the page's DOM.
+// held down as the program takes over). Last, a round by taps alone on touch screens from a
+// phone to a 4K board, both ways up, answered on the page's own digit keys. In each load the
+// program's start window must come in the colour the page drew its own in from the first frame.
+// Every wait polls its condition up to a deadline; a failure saves a screenshot and the page's
+// DOM.
 //
 //   node giocatore.js --sito DIR --disegno FILE --nomi FILE --schermate DIR
 const fs = require('fs');
