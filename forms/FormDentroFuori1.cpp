@@ -190,13 +190,20 @@ Controllo FormDentroFuori1::Text(Casella casella) const {
 void FormDentroFuori1::Applica(const Esito &esito) {
     if (esito.rifiutata)
         return;
+    // The box the operation opened takes the focus before its text is emptied: a screen reader
+    // reads its events late, and a caret moved in a box that by then has the focus it takes for
+    // a focus change to say nothing of, so a new round's first box went unspoken.
+    if (esito.aperta) {
+        Controllo box = Text(*esito.aperta);
+        box.Mostra(true);
+        box.Abilita(true);
+        box.DaiFuoco();
+    }
     CopiaStato();
     if (esito.giudizio == Giudizio::Esatta)
         moduli_.SuonoEsatto();
     else if (esito.giudizio == Giudizio::Errata)
         moduli_.SuonoErrato();
-    if (esito.aperta)
-        Text(*esito.aperta).DaiFuoco();
     // After the focus has moved: a reader cuts short what it is saying when the focus moves.
     if (esito.giudizio != Giudizio::NonGiudicata)
         Annuncia(Verdetto(esito.giudizio, modello_.Esatti(), modello_.Errati()));

@@ -27,8 +27,8 @@ class FormDentroFuori1 : public Finestra {
     void MenuInformazioni_Click();
     void mnuEsci_Click();
 
-    // Copies the model's state onto the controls, starts the cue of a judged answer, gives the
-    // focus to the box the operation opened and announces the verdict.
+    // Gives the focus to the box the operation opened, copies the model's state onto the
+    // controls, starts the cue of a judged answer and announces the verdict.
     void Applica(const Esito &esito);
     void CopiaStato();
     void CopiaConteggi();

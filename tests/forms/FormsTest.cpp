@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -202,6 +203,40 @@ TEST_F(FormsTest, AtARowsEndTheFocusGoesToTheButtonTheAnswerEnabled) {
     EXPECT_EQ(std::count(w.Fuochi().begin(), w.Fuochi().end(), "Picture1"), 0);
     tastiera.invio();
     EXPECT_EQ(NomeDelFuoco(w), "Text1(0)");
+}
+
+// The box a round opens takes the focus before its text is emptied, at the first activation and
+// at "avanti": a screen reader that reads the box's change after it has the focus says nothing
+// of the focus coming to it.
+TEST_F(FormsTest, TheRoundsFirstBoxTakesTheFocusBeforeItsTextIsEmptied) {
+    auto *gioco = new FormDentroFuori1(estrazioni.Sorgente(), moduli);
+    FinestraRegistro &w = Registro(*gioco);
+    const auto suoi = [&w](std::size_t da) {
+        std::vector<std::string> voci;
+        std::copy_if(w.Cronaca().begin() + static_cast<std::ptrdiff_t>(da), w.Cronaca().end(),
+                     std::back_inserter(voci),
+                     [](const std::string &voce) { return voce.ends_with(" Text1(0)"); });
+        return voci;
+    };
+    const std::vector<std::string> attesi{"fuoco Text1(0)", "testo Text1(0)"};
+    estrazioni.coda = {(2 - 1.5f) / 8.0f, 0.0f};
+    std::size_t da = w.Cronaca().size();
+    gioco->Mostra();
+    EXPECT_EQ(suoi(da), attesi) << "the first activation";
+
+    const TastieraGiro tastiera{
+        [&w] { return NomeDelFuoco(w); },
+        [&w](int n) { Cifra(w, n); },
+        [&w] { w.Fuoco()->Clicca(); },
+        [&w](const char *nome) { return Visibili(w, nome); },
+    };
+    GiocaDaTastiera(tastiera);
+    ASSERT_EQ(NomeDelFuoco(w), "Command2");
+    estrazioni.coda = {(3 - 1.5f) / 8.0f, 0.0f};
+    da = w.Cronaca().size();
+    tastiera.invio();
+    EXPECT_EQ(suoi(da), attesi) << "avanti";
+    EXPECT_EQ(w.Controllo("Text1(0)").Testo(), "");
 }
 
 // Keys in the open box of a round of five.

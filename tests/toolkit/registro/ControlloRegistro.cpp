@@ -10,6 +10,11 @@ ControlloRegistro::ControlloRegistro(FinestraRegistro &finestra, const VoceDiseg
                  ? voce.caption
                  : "") {}
 
+void ControlloRegistro::ImpostaTesto(std::string_view testo) {
+    testo_ = testo;
+    finestra_.Annota("testo " + NomeControllo(voce.nome, voce.indice));
+}
+
 void ControlloRegistro::DaiFuoco() {
     finestra_.DaiFuoco(this);
 }

@@ -16,7 +16,7 @@ class ControlloRegistro final : public DriverControllo {
   public:
     ControlloRegistro(FinestraRegistro &finestra, const VoceDisegno &voce, EventiControllo &eventi);
 
-    void ImpostaTesto(std::string_view testo) override { testo_ = testo; }
+    void ImpostaTesto(std::string_view testo) override;
     std::string Testo() const override { return testo_; }
     void Abilita(bool abilitato) override { abilitato_ = abilitato; }
     void Mostra(bool visibile) override { visibile_ = visibile; }

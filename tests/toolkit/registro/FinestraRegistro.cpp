@@ -35,6 +35,7 @@ ControlloRegistro &FinestraRegistro::Controllo(const std::string &nome) const {
 void FinestraRegistro::DaiFuoco(ControlloRegistro *controllo) {
     fuoco_ = controllo;
     fuochi_.push_back(controllo ? NomeControllo(controllo->voce.nome, controllo->voce.indice) : "");
+    Annota("fuoco " + fuochi_.back());
 }
 
 void FinestraRegistro::Tab(bool indietro) {

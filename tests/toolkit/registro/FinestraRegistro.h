@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A window that only records what it is told, for the forms' tests: its design, colour, menu,
@@ -37,6 +38,9 @@ class FinestraRegistro final : public DriverFinestra {
     void Tab(bool indietro);
     // The controls the focus went to, by name, oldest first ("" where it went to none).
     const std::vector<std::string> &Fuochi() const { return fuochi_; }
+    // Every focus move and text set, in order: "fuoco Text1(0)", "testo Text1(0)".
+    const std::vector<std::string> &Cronaca() const { return cronaca_; }
+    void Annota(std::string voce) { cronaca_.push_back(std::move(voce)); }
     // Reports the window gone if it was closed: as the event loop does once a handler returns.
     void Consegna();
 
@@ -60,6 +64,7 @@ class FinestraRegistro final : public DriverFinestra {
     std::vector<Comando> comandi_;
     std::vector<std::string> annunci_;
     std::vector<std::string> fuochi_;
+    std::vector<std::string> cronaca_;
     std::optional<Colore> colore_;
     ControlloRegistro *fuoco_ = nullptr;
     bool visibile_ = false;
