@@ -108,7 +108,10 @@ TEST_P(GiroCompleto, OgniRispostaGiustaSeguendoLaTabellaDegliStati) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DaDueANove, GiroCompleto, testing::Range(2, 10));
+INSTANTIATE_TEST_SUITE_P(DaDueANove, GiroCompleto, testing::Range(2, 10),
+                         [](const testing::TestParamInfo<int> &caso) {
+                             return "totale_" + std::to_string(caso.param);
+                         });
 
 TEST(ModelloGiro, IlGiroConDuePecoreComeFissato) {
     // The open element, or the enabled button, and the value it expects.
@@ -161,6 +164,7 @@ TEST(ModelloGiro, StatoDiProgettoPrimaDelPrimoGiro) {
 }
 
 struct CasoEstrazione {
+    std::string nome;
     float r;
     int totale;
 };
@@ -179,15 +183,21 @@ TEST_P(EstrazioneDelTotale, OgniOttavoDaUnTotale) {
 }
 
 std::vector<CasoEstrazione> CasiEstrazione() {
-    std::vector<CasoEstrazione> casi{{0.0f, 2}, {GeneratoreCasuale::MassimoSotto1, 9}};
+    // Each eighth's first draw and its last, the smallest (0) and the largest below 1 among them.
+    std::vector<CasoEstrazione> casi;
     for (int k = 0; k < 8; ++k) {
-        casi.push_back({static_cast<float>(k) / 8.0f, k + 2});
-        casi.push_back({std::nextafter(static_cast<float>(k + 1) / 8.0f, 0.0f), k + 2});
+        casi.push_back(
+            {"da_" + std::to_string(k) + "_ottavi", static_cast<float>(k) / 8.0f, k + 2});
+        casi.push_back({"sotto_" + std::to_string(k + 1) + "_ottavi",
+                        std::nextafter(static_cast<float>(k + 1) / 8.0f, 0.0f), k + 2});
     }
     return casi;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, EstrazioneDelTotale, testing::ValuesIn(CasiEstrazione()));
+INSTANTIATE_TEST_SUITE_P(Tabella, EstrazioneDelTotale, testing::ValuesIn(CasiEstrazione()),
+                         [](const testing::TestParamInfo<CasoEstrazione> &caso) {
+                             return caso.param.nome;
+                         });
 
 TEST(ModelloGiro, AlGiroDiBoaTutteFuoriSiChiedeDueVolte) {
     ModelloPilotato b;
@@ -238,7 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
         return nome;
     });
 
-class SottoIl35 : public testing::TestWithParam<int> {};
+struct CasoSottoIl35 {
+    const char *nome;
+    std::int16_t codice;
+};
+
+class SottoIl35 : public testing::TestWithParam<CasoSottoIl35> {};
 
 TEST_P(SottoIl35, NonVieneGiudicatoMaLaCasellaSiSvuota) {
     ModelloPilotato b;
@@ -246,7 +261,7 @@ TEST_P(SottoIl35, NonVieneGiudicatoMaLaCasellaSiSvuota) {
     const Casella c = Box(Colonna::Text1, 0);
     EXPECT_EQ(b.Cifra(c, 7).giudizio, Giudizio::Errata);
     EXPECT_EQ(b.modello.StatoDi(c).testo, "7");
-    const auto codice = static_cast<std::int16_t>(GetParam());
+    const std::int16_t codice = GetParam().codice;
     EXPECT_FALSE(b.modello.SvuotaCasella(c).rifiutata);
     EXPECT_EQ(b.modello.StatoDi(c).testo, "") << "every key-down empties the box";
     const Esito e = b.modello.GiudicaRisposta(c, codice, codice == 32 ? " " : "");
@@ -258,8 +273,17 @@ TEST_P(SottoIl35, NonVieneGiudicatoMaLaCasellaSiSvuota) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasti, SottoIl35,
-                         testing::Values(0, 8, 9, 13, 16, 17, 18, 19, 20, 27, 32, 33, 34, -1,
-                                         -32768));
+                         testing::Values(CasoSottoIl35{"nessuno", 0}, CasoSottoIl35{"Backspace", 8},
+                                         CasoSottoIl35{"Tab", 9}, CasoSottoIl35{"Invio", 13},
+                                         CasoSottoIl35{"Maiusc", 16}, CasoSottoIl35{"Ctrl", 17},
+                                         CasoSottoIl35{"Alt", 18}, CasoSottoIl35{"Pausa", 19},
+                                         CasoSottoIl35{"BlocMaiusc", 20}, CasoSottoIl35{"Esc", 27},
+                                         CasoSottoIl35{"Spazio", 32}, CasoSottoIl35{"PagSu", 33},
+                                         CasoSottoIl35{"PagGiu", 34}, CasoSottoIl35{"meno_uno", -1},
+                                         CasoSottoIl35{"minimo", -32768}),
+                         [](const testing::TestParamInfo<CasoSottoIl35> &caso) {
+                             return caso.param.nome;
+                         });
 
 TEST(ModelloGiro, RispostaSbagliataLasciaLaCasellaAperta) {
     ModelloPilotato b;
