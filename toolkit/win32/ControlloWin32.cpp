@@ -41,9 +41,9 @@ void ControlloWin32::Registra() {
     RegistraClasse(ClasseLeggero, ProceduraLeggero, nullptr);
 }
 
-ControlloWin32::ControlloWin32(FinestraOspite &f, const VoceDisegno &voce, ControlloWin32 *dentro,
-                               int id, EventiControllo &e)
-    : finestra(f), risorse(f.Risorse()), eventi(e), contenitore(dentro), tipo(voce.tipo),
+ControlloWin32::ControlloWin32(HWND f, RisorseDpi &r, const VoceDisegno &voce,
+                               ControlloWin32 *dentro, int id, EventiControllo &e)
+    : finestra(f), risorse(r), eventi(e), contenitore(dentro), tipo(voce.tipo),
       nome(NomeControllo(voce.nome, voce.indice)), left(voce.left), top(voce.top),
       width(voce.width), height(voce.height), carattere(voce.carattere), immagine(voce.immagine) {
     const wchar_t *classe = ClasseLeggero;
@@ -107,7 +107,7 @@ bool ControlloWin32::Leggero() const {
 }
 
 HWND ControlloWin32::Contenitore() const {
-    return contenitore ? contenitore->hwnd : finestra.Hwnd();
+    return contenitore ? contenitore->hwnd : finestra;
 }
 
 void ControlloWin32::Disponi() {
@@ -316,12 +316,6 @@ LRESULT CALLBACK ControlloWin32::ProceduraPulsante(HWND h, UINT messaggio, WPARA
 }
 
 LRESULT CALLBACK ControlloWin32::ProceduraRiquadro(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
-    auto *c = reinterpret_cast<ControlloWin32 *>(GetWindowLongPtrW(h, GWLP_USERDATA));
-    if (!c)
-        return DefWindowProcW(h, messaggio, w, l);
-    LRESULT esito = 0;
-    if (c->finestra.MessaggioContenitore(h, messaggio, w, l, esito))
-        return esito;
     // A click takes the focus, as on a button.
     if (messaggio == WM_LBUTTONDOWN)
         SetFocus(h);
@@ -371,7 +365,7 @@ void ControlloWin32::DaiFuoco() {
 void ControlloWin32::DaiFuocoDaTastiera() {
     // As the dialog manager does: once the keyboard moves the focus, it shows, and a box reached
     // by Tab has its text selected.
-    SendMessageW(finestra.Hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SendMessageW(finestra, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     SetFocus(hwnd);
     if (tipo == Tipo::Casella)
         SendMessageW(hwnd, EM_SETSEL, 0, -1);

@@ -3,7 +3,7 @@
 #include "Colore.h"
 #include "Disegno.h"
 #include "DriverControllo.h"
-#include "FinestraOspite.h"
+#include "RisorseDpi.h"
 
 #include <windows.h>
 
@@ -12,7 +12,8 @@
 
 // A control over Win32, always a child window so that its state can be read with the Windows
 // API. Answer boxes are EDIT controls and buttons owner-drawn BUTTONs; a picture box is a
-// window of class "VelmoraRiquadro" that paints its picture and holds controls of its own.
+// window of class "VelmoraRiquadro" that holds controls of its own; the form's window paints it
+// and its picture, taking a container's messages before the picture box's own procedure.
 // Labels, image boxes and lines are windows of class "VelmoraLeggero" that paint nothing and
 // let the mouse through: their container draws them in design order, over its background,
 // which is how they come out transparent. Each window carries its name ("Text1(3)") as the
@@ -24,10 +25,11 @@ struct ControlloWin32 final : DriverControllo {
     // Registers the two window classes; once, before the first window.
     static void Registra();
 
-    // Creates the control of the design row `voce` in `contenitore`, or in the window's client
-    // area when that is nullptr; `id` is its child window id. Its events go to `eventi`.
-    ControlloWin32(FinestraOspite &finestra, const VoceDisegno &voce, ControlloWin32 *contenitore,
-                   int id, EventiControllo &eventi);
+    // Creates the control of the design row `voce` in `contenitore`, or in the client area of
+    // `finestra`, the form's window, when that is nullptr; `id` is its child window id. It is laid
+    // out with the window's `risorse`; its events go to `eventi`.
+    ControlloWin32(HWND finestra, RisorseDpi &risorse, const VoceDisegno &voce,
+                   ControlloWin32 *contenitore, int id, EventiControllo &eventi);
     ~ControlloWin32() override;
     ControlloWin32(const ControlloWin32 &) = delete;
     ControlloWin32 &operator=(const ControlloWin32 &) = delete;
@@ -59,7 +61,7 @@ struct ControlloWin32 final : DriverControllo {
     // Drops the name from the window before it goes.
     void TogliNome();
 
-    FinestraOspite &finestra;
+    const HWND finestra;
     RisorseDpi &risorse;
     EventiControllo &eventi;
     ControlloWin32 *const contenitore;

@@ -15,6 +15,9 @@ constexpr DWORD Stile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
 
 ATOM atomoClasse = 0;
 
+// The procedure a picture box had before its window took its messages: the same for every one.
+WNDPROC proceduraRiquadro = nullptr;
+
 } // namespace
 
 void FinestraWin32::Registra() {
@@ -71,8 +74,12 @@ DriverControllo &FinestraWin32::CreaControllo(const VoceDisegno &voce, DriverCon
                                               EventiControllo &eventiControllo) {
     // Child window ids from 1000: clear of the ids the system's dialogs use.
     const int id = 1000 + static_cast<int>(controlli.size());
-    return *controlli.emplace_back(std::make_unique<ControlloWin32>(
-        *this, voce, static_cast<ControlloWin32 *>(contenitore), id, eventiControllo));
+    ControlloWin32 &controllo = *controlli.emplace_back(std::make_unique<ControlloWin32>(
+        hwnd, risorse, voce, static_cast<ControlloWin32 *>(contenitore), id, eventiControllo));
+    if (voce.tipo == Tipo::Riquadro)
+        proceduraRiquadro = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            controllo.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProceduraRiquadro)));
+    return controllo;
 }
 
 void FinestraWin32::ImpostaColore(Colore nuovo) {
@@ -254,6 +261,15 @@ LRESULT CALLBACK FinestraWin32::Procedura(HWND h, UINT messaggio, WPARAM w, LPAR
     }
     auto *nativa = reinterpret_cast<FinestraWin32 *>(GetWindowLongPtrW(h, GWLP_USERDATA));
     return nativa ? nativa->Messaggio(messaggio, w, l) : DefWindowProcW(h, messaggio, w, l);
+}
+
+LRESULT CALLBACK FinestraWin32::ProceduraRiquadro(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
+    LRESULT esito = 0;
+    // None once the toolkit has begun to destroy the window.
+    FinestraWin32 *nativa = Di(h);
+    if (nativa && nativa->MessaggioContenitore(h, messaggio, w, l, esito))
+        return esito;
+    return CallWindowProcW(proceduraRiquadro, h, messaggio, w, l);
 }
 
 LRESULT FinestraWin32::Messaggio(UINT messaggio, WPARAM w, LPARAM l) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DriverFinestra.h"
-#include "FinestraOspite.h"
 #include "RisorseDpi.h"
 
 #include <windows.h>
@@ -15,7 +14,7 @@
 // have no window surface of their own (labels, image boxes, lines). Once destroyed, it reports
 // so, and the toolkit deletes it.
 struct ControlloWin32;
-struct FinestraWin32 final : DriverFinestra, FinestraOspite {
+struct FinestraWin32 final : DriverFinestra {
     static constexpr const wchar_t *Classe = L"VelmoraFinestra";
     // Registers the window class; once, before the first window.
     static void Registra();
@@ -44,10 +43,6 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
     void Disponi(UINT dpi);
     // Sizes the frame so that the client area below the menu bar is as designed.
     void Dimensiona();
-    HWND Hwnd() const override { return hwnd; }
-    RisorseDpi &Risorse() override { return risorse; }
-    bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l,
-                              LRESULT &esito) override;
 
     EventiFinestra &eventi;
     const DisegnoFinestra disegno;
@@ -66,7 +61,11 @@ struct FinestraWin32 final : DriverFinestra, FinestraOspite {
 
   private:
     static LRESULT CALLBACK Procedura(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
+    // A picture box's window procedure: its messages as a container's, then its class's own.
+    static LRESULT CALLBACK ProceduraRiquadro(HWND hwnd, UINT messaggio, WPARAM w, LPARAM l);
     LRESULT Messaggio(UINT messaggio, WPARAM w, LPARAM l);
+    // Messages every container (the window, a picture box) handles alike; false if not one.
+    bool MessaggioContenitore(HWND contenitore, UINT messaggio, WPARAM w, LPARAM l, LRESULT &esito);
     // Paints a container into a bitmap, then its part `daDipingere` into `schermo` around its
     // child windows.
     void Dipingi(HWND contenitore, HDC schermo, const RECT &daDipingere);
