@@ -10,13 +10,13 @@ bool HaTesto(Tipo tipo) {
 
 // Whether the control has the focus: only one that can take it is asked (a page's answer costs a
 // call into the browser, and a round sets every control).
-bool TieneIlFuoco(const Controllo::Voce &voce) {
+bool TieneIlFuoco(const VoceControllo &voce) {
     return voce.PrendeFuoco() && voce.driver->HaFuoco();
 }
 
 // Sets the record's `stato` to `valore`, and the control's through `operazione`; disabled or
 // hidden with the focus, the control hands it to its window to move on.
-void Cambia(Controllo::Voce &voce, bool Controllo::Voce::*stato, bool valore,
+void Cambia(VoceControllo &voce, bool VoceControllo::*stato, bool valore,
             void (DriverControllo::*operazione)(bool)) {
     const bool lascia = !valore && TieneIlFuoco(voce);
     voce.*stato = valore;
@@ -38,11 +38,11 @@ std::string Controllo::Testo() const {
 }
 
 void Controllo::Abilita(bool abilitato) {
-    Cambia(*voce_, &Voce::abilitato, abilitato, &DriverControllo::Abilita);
+    Cambia(*voce_, &VoceControllo::abilitato, abilitato, &DriverControllo::Abilita);
 }
 
 void Controllo::Mostra(bool visibile) {
-    Cambia(*voce_, &Voce::visibile, visibile, &DriverControllo::Mostra);
+    Cambia(*voce_, &VoceControllo::visibile, visibile, &DriverControllo::Mostra);
 }
 
 void Controllo::DaiFuoco() {

@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+struct VoceControllo; // the window's record of the control
+
 // A handle on one control of a window: label, text box, graphical button, image box, picture
 // box or line. Copies name the same control; the window owns the control and its events.
 // Texts are UTF-8. An operation a kind does not have (text of a line) does nothing.
 class Controllo {
   public:
-    struct Voce;           // the window's record of the control
     Controllo() = default; // names no control until a window's Trova gives it one
 
     // Caption of a label or button, text of a text box. A label with an accessible name of
@@ -45,7 +46,7 @@ class Controllo {
   private:
     friend class Finestra;
     friend struct AccessoDriver;
-    explicit Controllo(Voce *voce) : voce_(voce) {}
+    explicit Controllo(VoceControllo *voce) : voce_(voce) {}
 
-    Voce *voce_ = nullptr;
+    VoceControllo *voce_ = nullptr;
 };

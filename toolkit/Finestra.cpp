@@ -35,7 +35,10 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
     void Comando(std::size_t numero) override { Gestore::Chiama(comandi.at(numero)); }
     void Chiusa() override { delete &finestra; }
     void Tab(bool indietro) override {
-        Controllo::Voce *voce = ConFuoco();
+        // Once the program is ending the focus stays where it is, as no handler runs.
+        if (Gestore::fermo)
+            return;
+        VoceControllo *voce = ConFuoco();
         Sposta(voce, indietro);
         // Once the focus has gone, Tab's release reaches the control that took it, never this
         // box, which reports it now: each key-down a box reports has its key-up there.
@@ -43,7 +46,7 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
             voce->TastoSu(Tasto::Tab);
     }
 
-    void Lasciato(Controllo::Voce &voce) override {
+    void Lasciato(VoceControllo &voce) override {
         if (!lasciato && Gestore::inCorso > 0)
             Gestore::poi.push_back([this] { Avanti(); });
         lasciato = &voce;
@@ -60,53 +63,53 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
     // A picture box is looked at, a box or a button acted on: at a row's end the focus reaches
     // the button the answer enabled, never the meadow before it.
     void Avanti() {
-        Controllo::Voce *da = std::exchange(lasciato, nullptr);
+        VoceControllo *da = std::exchange(lasciato, nullptr);
         if (!da || (da->abilitato && da->visibile && da->driver->HaFuoco()))
             return;
-        Controllo::Voce *dopo = Dopo(da, false, [](const Controllo::Voce &v) {
+        VoceControllo *dopo = Dopo(da, false, [](const VoceControllo &v) {
             return v.tipo != Tipo::Riquadro && v.PrendeFuoco();
         });
-        Dai(dopo ? dopo : Dopo(da, false, &Controllo::Voce::PrendeFuoco));
+        Dai(dopo ? dopo : Dopo(da, false, &VoceControllo::PrendeFuoco));
     }
     // Gives the focus to the control after `da` along the tab order (before it, `indietro`) that
     // can take it, round the ends; from none, to the first (or last) that can.
-    void Sposta(const Controllo::Voce *da, bool indietro) {
-        Dai(Dopo(da, indietro, &Controllo::Voce::PrendeFuoco));
+    void Sposta(const VoceControllo *da, bool indietro) {
+        Dai(Dopo(da, indietro, &VoceControllo::PrendeFuoco));
     }
     // The first control after `da` along the tab order (before it, `indietro`), round the ends,
     // that `adatto` takes; from none, the first (or last). nullptr where it takes none.
     template <typename F>
-    Controllo::Voce *Dopo(const Controllo::Voce *da, bool indietro, F adatto) const {
+    VoceControllo *Dopo(const VoceControllo *da, bool indietro, F adatto) const {
         const std::size_t n = ordine.size();
         const auto posto =
             static_cast<std::size_t>(std::find(ordine.begin(), ordine.end(), da) - ordine.begin());
         const std::size_t partenza = posto < n ? posto : indietro ? 0 : n - 1;
         for (std::size_t passi = 1; passi <= n; ++passi) {
-            Controllo::Voce *voce = ordine[(partenza + (indietro ? n - passi : passi)) % n];
+            VoceControllo *voce = ordine[(partenza + (indietro ? n - passi : passi)) % n];
             if (std::invoke(adatto, *voce))
                 return voce;
         }
         return nullptr;
     }
-    static void Dai(Controllo::Voce *voce) {
+    static void Dai(VoceControllo *voce) {
         if (voce)
             voce->driver->DaiFuocoDaTastiera();
     }
     // The control of the tab order with the focus, or nullptr.
-    Controllo::Voce *ConFuoco() const {
-        const auto trovata =
-            std::find_if(ordine.begin(), ordine.end(),
-                         [](const Controllo::Voce *v) { return v->driver->HaFuoco(); });
+    VoceControllo *ConFuoco() const {
+        const auto trovata = std::find_if(ordine.begin(), ordine.end(), [](const VoceControllo *v) {
+            return v->driver->HaFuoco();
+        });
         return trovata == ordine.end() ? nullptr : *trovata;
     }
 
     Finestra &finestra;
-    std::map<std::string, std::unique_ptr<Controllo::Voce>, std::less<>> controlli;
+    std::map<std::string, std::unique_ptr<VoceControllo>, std::less<>> controlli;
     std::vector<std::function<void()>> comandi;
-    std::vector<Controllo::Voce *> ordine; // the tab order
+    std::vector<VoceControllo *> ordine; // the tab order
     std::function<void()> alCaricamento;
     std::function<void()> allAttivazione;
-    Controllo::Voce *lasciato = nullptr;
+    VoceControllo *lasciato = nullptr;
     bool caricata = false;
     bool attivata = false;
     // The program gave one of the controls the focus.
@@ -151,7 +154,7 @@ void Finestra::Costruisci(const std::vector<VoceDisegno> &disegno,
 
     for (const VoceDisegno &voce : disegno) {
         auto record =
-            std::make_unique<Controllo::Voce>(voce.tipo, static_cast<std::int16_t>(voce.indice));
+            std::make_unique<VoceControllo>(voce.tipo, static_cast<std::int16_t>(voce.indice));
         record->contenitore =
             voce.contenitore ? s.controlli.find(voce.contenitore)->second.get() : nullptr;
         record->driver = &s.driver->CreaControllo(
@@ -221,21 +224,8 @@ void EliminaFinestreAperte() {
         delete Aperte().back();
 }
 
-DriverFinestra &Finestra::Driver() const {
-    return *stato_->driver;
-}
-
-std::function<void()> Finestra::RitornoDelFuoco() const {
-    return [finestra = this, voce = stato_->ConFuoco()] {
-        // A window closed meanwhile has no control left to take it.
-        if (voce && std::find(Aperte().begin(), Aperte().end(), finestra) != Aperte().end() &&
-            voce->PrendeFuoco())
-            Controllo(voce).DaiFuoco();
-    };
-}
-
 DriverFinestra &AccessoDriver::Di(const Finestra &finestra) {
-    return finestra.Driver();
+    return *finestra.stato_->driver;
 }
 
 DriverControllo &AccessoDriver::Di(const Controllo &controllo) {
@@ -244,4 +234,13 @@ DriverControllo &AccessoDriver::Di(const Controllo &controllo) {
 
 const std::vector<Finestra *> &AccessoDriver::Aperte() {
     return ::Aperte();
+}
+
+std::function<void()> AccessoDriver::RitornoDelFuoco(const Finestra &finestra) {
+    return [aperta = &finestra, voce = finestra.stato_->ConFuoco()] {
+        // A window closed meanwhile has no control left to take it.
+        if (voce && std::find(::Aperte().begin(), ::Aperte().end(), aperta) != ::Aperte().end() &&
+            voce->PrendeFuoco())
+            Controllo(voce).DaiFuoco();
+    };
 }

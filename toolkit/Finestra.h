@@ -3,7 +3,6 @@
 #include "Colore.h"
 #include "Controllo.h"
 #include "Disegno.h"
-#include "Messaggio.h"
 
 #include <functional>
 #include <memory>
@@ -53,13 +52,6 @@ class Finestra {
 
   private:
     friend struct AccessoDriver;
-    friend void Messaggio::MsgBox(Finestra *, std::string_view, Messaggio::Icona,
-                                  Messaggio::Pulsanti, std::string_view, Messaggio::Seguito);
-    // The backend's window, which a message box opens over.
-    DriverFinestra &Driver() const;
-    // What gives the focus back, once a message box opened over the window now is answered, to
-    // the control that has it now: if the window is still open and the control can take it.
-    std::function<void()> RitornoDelFuoco() const;
     struct Stato;
     std::unique_ptr<Stato> stato_;
 };

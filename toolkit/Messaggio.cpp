@@ -1,6 +1,6 @@
 #include "Messaggio.h"
 
-#include "Finestra.h"
+#include "AccessoDriver.h"
 #include "Gestore.h"
 #include "Piattaforma.h"
 
@@ -34,9 +34,10 @@ void MsgBox(Finestra *padre, std::string_view testo, Icona icona, Pulsanti pulsa
     // back to the window itself rather than to a control: the control that had it has it back
     // once the box is answered, before the answer is acted on. The answer is a handler like any
     // other: none runs once the program is ending.
-    std::function<void()> ridai = padre ? padre->RitornoDelFuoco() : std::function<void()>();
+    std::function<void()> ridai =
+        padre ? AccessoDriver::RitornoDelFuoco(*padre) : std::function<void()>();
     Piattaforma::Attiva().MsgBox(
-        padre ? &padre->Driver() : nullptr, box,
+        padre ? &AccessoDriver::Di(*padre) : nullptr, box,
         [ridai = std::move(ridai), poi = std::move(poi)](Risposta risposta) {
             if (ridai && !Gestore::fermo)
                 ridai();

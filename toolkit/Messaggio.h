@@ -1,19 +1,13 @@
 #pragma once
 
-#include <functional>
+#include "TipiMessaggio.h"
+
 #include <string_view>
 
 class Finestra;
 
 // Message boxes: an icon, a set of buttons, and the answer they report.
 namespace Messaggio {
-
-enum class Icona { Nessuna, Domanda, Informazione };
-enum class Pulsanti { Ok, SiNo };
-enum class Risposta { Ok, Si, No };
-
-// What a caller does with the answer.
-using Seguito = std::function<void(Risposta)>;
 
 // Shows a box modal to the whole program, with Italian buttons ("OK", "Sì", "No"), and hands the
 // button that closed it to `poi`, if given, unless the program is ending by then. A toolkit whose

@@ -12,6 +12,7 @@
 #include "Gestore.h"
 #include "GiroDaTastiera.h"
 #include "GiroIntero.h"
+#include "Messaggio.h"
 #include "ModuloColoriSuoni.h"
 #include "PiattaformaRegistro.h"
 #include "ServizioSuonoFinto.h"

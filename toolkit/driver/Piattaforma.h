@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DriverFinestra.h"
-#include "Messaggio.h"
+#include "TipiMessaggio.h"
 
 #include <cstdint>
 #include <filesystem>

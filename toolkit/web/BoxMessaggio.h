@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Messaggio.h"
 #include "Pagina.h"
 #include "Piattaforma.h"
+#include "TipiMessaggio.h"
 
 #include <memory>
 #include <vector>

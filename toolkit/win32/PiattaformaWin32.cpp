@@ -3,7 +3,6 @@
 #include "ControlloWin32.h"
 #include "Errore.h"
 #include "FinestraWin32.h"
-#include "Gestore.h"
 #include "Unicode.h"
 
 #include <windows.h>
@@ -81,8 +80,7 @@ int PiattaformaWin32::Esegui() {
             GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
             if (FinestraWin32 *finestra = FinestraWin32::Di(messaggio.hwnd)) {
                 DispatchMessageW(&messaggio);
-                if (!Gestore::fermo)
-                    finestra->eventi.Tab(GetKeyState(VK_SHIFT) < 0);
+                finestra->eventi.Tab(GetKeyState(VK_SHIFT) < 0);
                 continue;
             }
         }

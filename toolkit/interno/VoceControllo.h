@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Controllo.h"
 #include "Disegno.h"
 #include "DriverControllo.h"
 #include "Gestore.h"
+#include "Tasto.h"
 
 #include <cstdint>
 #include <functional>
 
+struct VoceControllo;
+
 // What a control's window does about the keyboard focus.
 struct FuocoFinestra {
     // `voce` had the focus and was disabled or hidden.
-    virtual void Lasciato(Controllo::Voce &voce) = 0;
+    virtual void Lasciato(VoceControllo &voce) = 0;
     // The program gave the focus to one of the window's controls.
     virtual void Dato() = 0;
 
@@ -21,8 +23,8 @@ struct FuocoFinestra {
 
 // A window's record of one of its controls: its kind, its element index, the backend's control,
 // its window and container, whether it is enabled and shown, and the handlers its events run.
-struct Controllo::Voce final : EventiControllo {
-    Voce(Tipo tipoVoce, std::int16_t indiceVoce) : tipo(tipoVoce), indice(indiceVoce) {}
+struct VoceControllo final : EventiControllo {
+    VoceControllo(Tipo tipoVoce, std::int16_t indiceVoce) : tipo(tipoVoce), indice(indiceVoce) {}
 
     void Clic() override { Gestore::Chiama(clic); }
     void TastoGiu(Tasto tasto) override { Gestore::Chiama(tastoGiu, indice, tasto); }
@@ -33,7 +35,7 @@ struct Controllo::Voce final : EventiControllo {
     DriverControllo *driver = nullptr;
     FuocoFinestra *finestra = nullptr;
     // The picture box it lies in, or nullptr for the window's client area.
-    const Voce *contenitore = nullptr;
+    const VoceControllo *contenitore = nullptr;
     bool abilitato = true;
     bool visibile = true;
     std::function<void()> clic;
