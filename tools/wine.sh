@@ -12,7 +12,8 @@
 # tests started side by side wait for one another here; wine's daemons never inherit it.
 set -euo pipefail
 export WINEPREFIX="${VELMORA_WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}"
-export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine's errors only, the loader's among them: a program that never started says why.
+export WINEDEBUG="${WINEDEBUG:--all,err+all}"
 export WINEARCH=win64
 unset DISPLAY
 
