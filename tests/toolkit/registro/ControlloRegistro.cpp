@@ -1,10 +1,8 @@
 #include "ControlloRegistro.h"
 
-#include "FinestraRegistro.h"
-
-ControlloRegistro::ControlloRegistro(FinestraRegistro &finestra, const VoceDisegno &voceDisegno,
+ControlloRegistro::ControlloRegistro(FuocoRegistro &fuoco, const VoceDisegno &voceDisegno,
                                      EventiControllo &eventi)
-    : voce(voceDisegno), finestra_(finestra), eventi_(eventi),
+    : voce(voceDisegno), fuoco_(fuoco), eventi_(eventi),
       testo_(voce.tipo == Tipo::Etichetta || voce.tipo == Tipo::Casella ||
                      voce.tipo == Tipo::Pulsante
                  ? voce.caption
@@ -12,15 +10,17 @@ ControlloRegistro::ControlloRegistro(FinestraRegistro &finestra, const VoceDiseg
 
 void ControlloRegistro::ImpostaTesto(std::string_view testo) {
     testo_ = testo;
-    finestra_.Annota("testo " + NomeControllo(voce.nome, voce.indice));
+    fuoco_.cronaca.push_back("testo " + NomeControllo(voce.nome, voce.indice));
 }
 
 void ControlloRegistro::DaiFuoco() {
-    finestra_.DaiFuoco(this);
+    fuoco_.dove = this;
+    fuoco_.fuochi.push_back(NomeControllo(voce.nome, voce.indice));
+    fuoco_.cronaca.push_back("fuoco " + fuoco_.fuochi.back());
 }
 
 bool ControlloRegistro::HaFuoco() const {
-    return finestra_.Fuoco() == this;
+    return fuoco_.dove == this;
 }
 
 void ControlloRegistro::Clicca() {

@@ -3,18 +3,17 @@
 #include "Colore.h"
 #include "Disegno.h"
 #include "DriverControllo.h"
+#include "FuocoRegistro.h"
 #include "Tasto.h"
 
 #include <optional>
 #include <string>
 
-class FinestraRegistro;
-
 // A control that only records what it is told, for the forms' tests: its text, state and face
-// colour. Its window keeps the focus.
+// colour. It shares its window's `fuoco`.
 class ControlloRegistro final : public DriverControllo {
   public:
-    ControlloRegistro(FinestraRegistro &finestra, const VoceDisegno &voce, EventiControllo &eventi);
+    ControlloRegistro(FuocoRegistro &fuoco, const VoceDisegno &voce, EventiControllo &eventi);
 
     void ImpostaTesto(std::string_view testo) override;
     std::string Testo() const override { return testo_; }
@@ -42,7 +41,7 @@ class ControlloRegistro final : public DriverControllo {
     const VoceDisegno voce;
 
   private:
-    FinestraRegistro &finestra_;
+    FuocoRegistro &fuoco_;
     EventiControllo &eventi_;
     std::string testo_;
     bool abilitato_ = true;

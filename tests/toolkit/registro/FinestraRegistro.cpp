@@ -8,7 +8,7 @@ FinestraRegistro::FinestraRegistro(const DisegnoFinestra &disegnoFinestra, Event
 
 DriverControllo &FinestraRegistro::CreaControllo(const VoceDisegno &voce, DriverControllo *,
                                                  EventiControllo &eventi) {
-    return *controlli_.emplace_back(std::make_unique<ControlloRegistro>(*this, voce, eventi));
+    return *controlli_.emplace_back(std::make_unique<ControlloRegistro>(fuoco_, voce, eventi));
 }
 
 void FinestraRegistro::AggiungiComando(const char *nome, const char *caption, std::size_t numero) {
@@ -33,17 +33,18 @@ ControlloRegistro &FinestraRegistro::Controllo(const std::string &nome) const {
 }
 
 void FinestraRegistro::DaiFuoco(ControlloRegistro *controllo) {
-    fuoco_ = controllo;
-    fuochi_.push_back(controllo ? NomeControllo(controllo->voce.nome, controllo->voce.indice) : "");
-    Annota("fuoco " + fuochi_.back());
+    if (controllo)
+        controllo->DaiFuoco();
+    else
+        fuoco_.dove = nullptr;
 }
 
 void FinestraRegistro::Tab(bool indietro) {
-    if (fuoco_)
-        fuoco_->Premi(Tasto::Tab, true);
+    if (fuoco_.dove)
+        fuoco_.dove->Premi(Tasto::Tab, true);
     eventi_.Tab(indietro);
-    if (fuoco_)
-        fuoco_->Premi(Tasto::Tab, false);
+    if (fuoco_.dove)
+        fuoco_.dove->Premi(Tasto::Tab, false);
 }
 
 void FinestraRegistro::Consegna() {

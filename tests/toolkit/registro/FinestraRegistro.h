@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A window that only records what it is told, for the forms' tests: its design, colour, menu,
@@ -28,19 +27,19 @@ class FinestraRegistro final : public DriverFinestra {
     // The control of that name ("Text1(3)"); the test fails where there is none.
     ControlloRegistro &Controllo(const std::string &nome) const;
     // The control with the focus, or nullptr.
-    ControlloRegistro *Fuoco() const { return fuoco_; }
+    ControlloRegistro *Fuoco() const { return fuoco_.dove; }
+    // Gives the focus to `controllo`, or to none of the controls.
     void DaiFuoco(ControlloRegistro *controllo);
     // A message box over the window takes the focus from its controls, as a real toolkit's
     // does, and gives it back to none of them when it closes; not a move the program made.
-    void CopertaDaUnBox() { fuoco_ = nullptr; }
+    void CopertaDaUnBox() { fuoco_.dove = nullptr; }
     // Tab, or Shift+Tab (`indietro`), as a keyboard gives it: the control with the focus reports
     // the key-down, the toolkit moves the focus, and the release reaches the control that has it.
     void Tab(bool indietro);
-    // The controls the focus went to, by name, oldest first ("" where it went to none).
-    const std::vector<std::string> &Fuochi() const { return fuochi_; }
-    // Every focus move and text set, in order: "fuoco Text1(0)", "testo Text1(0)".
-    const std::vector<std::string> &Cronaca() const { return cronaca_; }
-    void Annota(std::string voce) { cronaca_.push_back(std::move(voce)); }
+    // The controls the focus was given to, by name, oldest first.
+    const std::vector<std::string> &Fuochi() const { return fuoco_.fuochi; }
+    // Every focus given and text set, in order: "fuoco Text1(0)", "testo Text1(0)".
+    const std::vector<std::string> &Cronaca() const { return fuoco_.cronaca; }
     // Reports the window gone if it was closed: as the event loop does once a handler returns.
     void Consegna();
 
@@ -63,10 +62,8 @@ class FinestraRegistro final : public DriverFinestra {
     std::vector<std::unique_ptr<ControlloRegistro>> controlli_;
     std::vector<Comando> comandi_;
     std::vector<std::string> annunci_;
-    std::vector<std::string> fuochi_;
-    std::vector<std::string> cronaca_;
     std::optional<Colore> colore_;
-    ControlloRegistro *fuoco_ = nullptr;
+    FuocoRegistro fuoco_;
     bool visibile_ = false;
     bool chiusa_ = false;
 };
