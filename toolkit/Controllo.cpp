@@ -1,5 +1,6 @@
 #include "Controllo.h"
 
+#include "FuocoFinestra.h"
 #include "VoceControllo.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Cambia(VoceControllo &voce, bool VoceControllo::*stato, bool valore,
     voce.*stato = valore;
     (voce.driver->*operazione)(valore);
     if (lascia)
-        voce.finestra->Lasciato(voce);
+        voce.fuoco->Lasciato(voce);
 }
 
 } // namespace
@@ -46,7 +47,7 @@ void Controllo::Mostra(bool visibile) {
 }
 
 void Controllo::DaiFuoco() {
-    voce_->finestra->Dato();
+    voce_->fuoco->Dato();
     voce_->driver->DaiFuoco();
 }
 

@@ -1,6 +1,7 @@
 #include "Finestra.h"
 
 #include "AccessoDriver.h"
+#include "FuocoFinestra.h"
 #include "Gestore.h"
 #include "Piattaforma.h"
 #include "VoceControllo.h"
@@ -28,7 +29,7 @@ std::vector<Finestra *> &Aperte() {
 
 } // namespace
 
-struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
+struct Finestra::Stato final : EventiFinestra {
     Stato(Finestra &proprietaria, const DisegnoFinestra &disegno)
         : finestra(proprietaria), driver(Piattaforma::Attiva().CreaFinestra(disegno, *this)) {}
 
@@ -38,82 +39,22 @@ struct Finestra::Stato final : EventiFinestra, FuocoFinestra {
         // Once the program is ending the focus stays where it is, as no handler runs.
         if (Gestore::fermo)
             return;
-        VoceControllo *voce = ConFuoco();
-        Sposta(voce, indietro);
+        VoceControllo *voce = fuoco.ConFuoco();
+        fuoco.Sposta(voce, indietro);
         // Once the focus has gone, Tab's release reaches the control that took it, never this
         // box, which reports it now: each key-down a box reports has its key-up there.
         if (voce && voce->tipo == Tipo::Casella && !voce->driver->HaFuoco())
             voce->TastoSu(Tasto::Tab);
     }
 
-    void Lasciato(VoceControllo &voce) override {
-        if (!lasciato && Gestore::inCorso > 0)
-            Gestore::poi.push_back([this] { Avanti(); });
-        lasciato = &voce;
-        if (Gestore::inCorso == 0)
-            Avanti();
-    }
-    void Dato() override {
-        lasciato = nullptr;
-        fuocoDato = true;
-    }
-    // The focus goes on from the control the running handler disabled or hid while it had it,
-    // unless the handler gave it to another or made that one able to keep it again: to the next
-    // control along the tab order that can take it, a picture box passed by while another can.
-    // A picture box is looked at, a box or a button acted on: at a row's end the focus reaches
-    // the button the answer enabled, never the meadow before it.
-    void Avanti() {
-        VoceControllo *da = std::exchange(lasciato, nullptr);
-        if (!da || (da->abilitato && da->visibile && da->driver->HaFuoco()))
-            return;
-        VoceControllo *dopo = Dopo(da, false, [](const VoceControllo &v) {
-            return v.tipo != Tipo::Riquadro && v.PrendeFuoco();
-        });
-        Dai(dopo ? dopo : Dopo(da, false, &VoceControllo::PrendeFuoco));
-    }
-    // Gives the focus to the control after `da` along the tab order (before it, `indietro`) that
-    // can take it, round the ends; from none, to the first (or last) that can.
-    void Sposta(const VoceControllo *da, bool indietro) {
-        Dai(Dopo(da, indietro, &VoceControllo::PrendeFuoco));
-    }
-    // The first control after `da` along the tab order (before it, `indietro`), round the ends,
-    // that `adatto` takes; from none, the first (or last). nullptr where it takes none.
-    template <typename F>
-    VoceControllo *Dopo(const VoceControllo *da, bool indietro, F adatto) const {
-        const std::size_t n = ordine.size();
-        const auto posto =
-            static_cast<std::size_t>(std::find(ordine.begin(), ordine.end(), da) - ordine.begin());
-        const std::size_t partenza = posto < n ? posto : indietro ? 0 : n - 1;
-        for (std::size_t passi = 1; passi <= n; ++passi) {
-            VoceControllo *voce = ordine[(partenza + (indietro ? n - passi : passi)) % n];
-            if (std::invoke(adatto, *voce))
-                return voce;
-        }
-        return nullptr;
-    }
-    static void Dai(VoceControllo *voce) {
-        if (voce)
-            voce->driver->DaiFuocoDaTastiera();
-    }
-    // The control of the tab order with the focus, or nullptr.
-    VoceControllo *ConFuoco() const {
-        const auto trovata = std::find_if(ordine.begin(), ordine.end(), [](const VoceControllo *v) {
-            return v->driver->HaFuoco();
-        });
-        return trovata == ordine.end() ? nullptr : *trovata;
-    }
-
     Finestra &finestra;
     std::map<std::string, std::unique_ptr<VoceControllo>, std::less<>> controlli;
     std::vector<std::function<void()>> comandi;
-    std::vector<VoceControllo *> ordine; // the tab order
+    FuocoFinestra fuoco;
     std::function<void()> alCaricamento;
     std::function<void()> allAttivazione;
-    VoceControllo *lasciato = nullptr;
     bool caricata = false;
     bool attivata = false;
-    // The program gave one of the controls the focus.
-    bool fuocoDato = false;
     // Last, so it goes first: its controls report to the records above.
     std::unique_ptr<DriverFinestra> driver;
 };
@@ -159,11 +100,11 @@ void Finestra::Costruisci(const std::vector<VoceDisegno> &disegno,
             voce.contenitore ? s.controlli.find(voce.contenitore)->second.get() : nullptr;
         record->driver = &s.driver->CreaControllo(
             voce, record->contenitore ? record->contenitore->driver : nullptr, *record);
-        record->finestra = &s;
+        record->fuoco = &s.fuoco;
         s.controlli.emplace(NomeControllo(voce.nome, voce.indice), std::move(record));
     }
     for (const std::string &nome : ordineTab)
-        s.ordine.push_back(s.controlli.find(nome)->second.get());
+        s.fuoco.ordine.push_back(s.controlli.find(nome)->second.get());
 }
 
 Controllo Finestra::Trova(const char *nome, int indice) const {
@@ -197,8 +138,8 @@ void Finestra::Mostra() {
         s.attivata = true;
         // As in a dialog, the first control that can take the focus has it, unless the load
         // handler gave it to one.
-        if (!s.fuocoDato)
-            s.Sposta(nullptr, false);
+        if (!s.fuoco.dato)
+            s.fuoco.Sposta(nullptr, false);
         Gestore::Chiama(s.allAttivazione);
     }
 }
@@ -237,7 +178,7 @@ const std::vector<Finestra *> &AccessoDriver::Aperte() {
 }
 
 std::function<void()> AccessoDriver::RitornoDelFuoco(const Finestra &finestra) {
-    return [aperta = &finestra, voce = finestra.stato_->ConFuoco()] {
+    return [aperta = &finestra, voce = finestra.stato_->fuoco.ConFuoco()] {
         // A window closed meanwhile has no control left to take it.
         if (voce && std::find(::Aperte().begin(), ::Aperte().end(), aperta) != ::Aperte().end() &&
             voce->PrendeFuoco())

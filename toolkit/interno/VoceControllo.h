@@ -8,21 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-struct VoceControllo;
-
-// What a control's window does about the keyboard focus.
-struct FuocoFinestra {
-    // `voce` had the focus and was disabled or hidden.
-    virtual void Lasciato(VoceControllo &voce) = 0;
-    // The program gave the focus to one of the window's controls.
-    virtual void Dato() = 0;
-
-  protected:
-    ~FuocoFinestra() = default;
-};
+class FuocoFinestra;
 
 // A window's record of one of its controls: its kind, its element index, the backend's control,
-// its window and container, whether it is enabled and shown, and the handlers its events run.
+// its window's focus and its container, whether it is enabled and shown, and the handlers its
+// events run.
 struct VoceControllo final : EventiControllo {
     VoceControllo(Tipo tipoVoce, std::int16_t indiceVoce) : tipo(tipoVoce), indice(indiceVoce) {}
 
@@ -33,7 +23,7 @@ struct VoceControllo final : EventiControllo {
     const Tipo tipo;
     const std::int16_t indice;
     DriverControllo *driver = nullptr;
-    FuocoFinestra *finestra = nullptr;
+    FuocoFinestra *fuoco = nullptr; // its window's
     // The picture box it lies in, or nullptr for the window's client area.
     const VoceControllo *contenitore = nullptr;
     bool abilitato = true;
