@@ -445,6 +445,20 @@ TEST_F(FormsTest, TabsKeyUpIsReportedByTheBoxItLeft) {
     }
 }
 
+// A Tab the backend still reports once the program is ending moves the focus nowhere.
+TEST_F(FormsTest, TabAfterTheEndMovesNoFocus) {
+    auto *finestra = new Prova;
+    finestra->Costruisci(DisegnoTab(), OrdineTab());
+    finestra->Mostra();
+    FinestraRegistro &w = Registro(*finestra);
+    const std::string prima = NomeDelFuoco(w);
+    ASSERT_NE(prima, "") << "the first activation gave the focus to no control";
+    Applicazione::Fine();
+    w.Tab(false);
+    EXPECT_EQ(NomeDelFuoco(w), prima) << "Tab moved the focus after Applicazione::Fine";
+    delete finestra;
+}
+
 // The first activation gives the focus to the first control that can take it, as a dialog does,
 // unless the load handler gave it already; a window shown again keeps its focus.
 TEST_F(FormsTest, TheFirstActivationGivesTheFirstControlTheFocus) {
