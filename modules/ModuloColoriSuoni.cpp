@@ -1,9 +1,9 @@
 #include "ModuloColoriSuoni.h"
 
-#include <algorithm>
+#include "NomiSuoni.h"
+
 #include <array>
 #include <cmath>
-#include <string>
 #include <utility>
 
 namespace {
@@ -14,13 +14,8 @@ constexpr std::array<std::uint32_t, 18> Colori = {
     0x00C000, 0xFFFFC0, 0xFFFF00, 0xFFC0C0, 0xFFC0FF, 0xFFC0FF, 0xE0E0E0, 0xFF0000, 0xFF00FF,
 };
 
-constexpr std::array<const char *, 4> SuoniEsatti = {
-    "\\suoni\\si1.wav",
-    "\\suoni\\si2.wav",
-    "\\suoni\\si3.wav",
-    "\\suoni\\si4.wav",
-};
-constexpr const char *SuonoSbagliato = "\\suoni\\no.wav";
+// Every cue but the last, the wrong answer's.
+constexpr std::span<const char *const> SuoniEsatti(NomiSuoni.data(), NomiSuoni.size() - 1);
 
 // floor(r * k) for 0 <= r < 1. A float times a small k is exact in double, so a draw just
 // below 1 still stays below k.
@@ -43,7 +38,7 @@ void ModuloColoriSuoni::SuonoEsatto() {
 }
 
 void ModuloColoriSuoni::SuonoErrato() {
-    Suona(SuonoSbagliato);
+    Suona(NomiSuoni.back());
 }
 
 std::uint32_t ModuloColoriSuoni::ColoreDaEstrazione(float r) {
@@ -54,12 +49,11 @@ std::span<const std::uint32_t> ModuloColoriSuoni::Tavolozza() {
     return Colori;
 }
 
-// The folder followed directly by the stored name, its backslashes turned into '/': nothing
-// inserted, nothing removed, so the root folder gives two separators in a row.
-void ModuloColoriSuoni::Suona(const char *nomeRelativo) {
-    std::string nome = nomeRelativo;
-    std::replace(nome.begin(), nome.end(), '\\', '/');
+// The folder followed directly by "/suoni/" and the name: nothing removed, so the root folder
+// gives two separators in a row.
+void ModuloColoriSuoni::Suona(const char *nome) {
     std::filesystem::path percorso = cartellaApp_;
+    percorso += "/suoni/";
     percorso += nome;
     suono_.Suona(percorso);
 }

@@ -17,7 +17,7 @@ class ModuloColoriSuoni {
 
     // One draw; a palette colour as BBGGRR (red in the low byte).
     std::uint32_t ColoreCasuale();
-    // One draw; starts one of the four correct-answer cues.
+    // One draw; starts one of the correct-answer cues, each as likely.
     void SuonoEsatto();
     // No draw; starts the wrong-answer cue.
     void SuonoErrato();
@@ -28,7 +28,7 @@ class ModuloColoriSuoni {
     static std::span<const std::uint32_t> Tavolozza();
 
   private:
-    void Suona(const char *nomeRelativo);
+    void Suona(const char *nome);
 
     SorgenteCasuale casuale_;
     ServizioSuono &suono_;

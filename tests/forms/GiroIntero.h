@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NomiSuoni.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,7 +62,8 @@ inline std::vector<std::string> GiocaUnGiro(const TavoloGiro &t, int &giuste) {
                      box + " holds '" + t.testo(box) + "' after a wrong answer");
             verifica(t.testo("EtichettaErrati") == " 1",
                      "Errati shows '" + t.testo("EtichettaErrati") + "' after a wrong answer");
-            verifica(t.ultimoCue() == "no.wav", "a wrong answer played '" + t.ultimoCue() + "'");
+            verifica(t.ultimoCue() == NomiSuoni.back(),
+                     "a wrong answer played '" + t.ultimoCue() + "'");
             verifica(volti() == "no", "a wrong answer shows the faces '" + volti() + "'");
         }
         t.cifra(risposta);

@@ -1,5 +1,6 @@
 #include "ModuloColoriSuoni.h"
 #include "GeneratoreCasuale.h"
+#include "NomiSuoni.h"
 #include "ServizioSuonoFinto.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST(TavolozzaTest, ColoreCasualeTakesOneDrawPerCall) {
 struct CasoEsatto {
     const char *nome;
     float r;
-    const char *file;
+    std::size_t cue; // its place in NomiSuoni
 };
 
 void PrintTo(const CasoEsatto &caso, std::ostream *uscita) {
@@ -116,19 +117,20 @@ TEST_P(SuonoEsattoTest, PlaysTheVariantOfItsQuarterWithOneDraw) {
 
     EXPECT_EQ(estrazioni.prese, 1u);
     ASSERT_EQ(suono.suonati.size(), 1u);
-    EXPECT_EQ(suono.suonati[0].native(), std::string("/opt/velmora/suoni/") + GetParam().file);
+    EXPECT_EQ(suono.suonati[0].native(),
+              std::string("/opt/velmora/suoni/") + NomiSuoni.at(GetParam().cue));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Quarti, SuonoEsattoTest,
-    testing::Values(CasoEsatto{"Zero", 0.0f, "si1.wav"},
-                    CasoEsatto{"JustBelowOneQuarter", std::nextafter(0.25f, 0.0f), "si1.wav"},
-                    CasoEsatto{"OneQuarter", 0.25f, "si2.wav"},
-                    CasoEsatto{"JustBelowOneHalf", std::nextafter(0.5f, 0.0f), "si2.wav"},
-                    CasoEsatto{"OneHalf", 0.5f, "si3.wav"},
-                    CasoEsatto{"JustBelowThreeQuarters", std::nextafter(0.75f, 0.0f), "si3.wav"},
-                    CasoEsatto{"ThreeQuarters", 0.75f, "si4.wav"},
-                    CasoEsatto{"LargestBelowOne", GeneratoreCasuale::MassimoSotto1, "si4.wav"}),
+    testing::Values(CasoEsatto{"Zero", 0.0f, 0},
+                    CasoEsatto{"JustBelowOneQuarter", std::nextafter(0.25f, 0.0f), 0},
+                    CasoEsatto{"OneQuarter", 0.25f, 1},
+                    CasoEsatto{"JustBelowOneHalf", std::nextafter(0.5f, 0.0f), 1},
+                    CasoEsatto{"OneHalf", 0.5f, 2},
+                    CasoEsatto{"JustBelowThreeQuarters", std::nextafter(0.75f, 0.0f), 2},
+                    CasoEsatto{"ThreeQuarters", 0.75f, 3},
+                    CasoEsatto{"LargestBelowOne", GeneratoreCasuale::MassimoSotto1, 3}),
     [](const testing::TestParamInfo<CasoEsatto> &caso) { return caso.param.nome; });
 
 TEST(SuonoErratoTest, PlaysTheWrongAnswerCueWithoutADraw) {
@@ -141,8 +143,9 @@ TEST(SuonoErratoTest, PlaysTheWrongAnswerCueWithoutADraw) {
 
     EXPECT_EQ(estrazioni.prese, 0u);
     ASSERT_EQ(suono.suonati.size(), 2u);
-    EXPECT_EQ(suono.suonati[0].native(), "/opt/velmora/suoni/no.wav");
-    EXPECT_EQ(suono.suonati[1].native(), "/opt/velmora/suoni/no.wav");
+    const std::string errato = std::string("/opt/velmora/suoni/") + NomiSuoni.back();
+    EXPECT_EQ(suono.suonati[0].native(), errato);
+    EXPECT_EQ(suono.suonati[1].native(), errato);
 }
 
 struct CasoCartella {
@@ -168,8 +171,8 @@ TEST_P(PercorsoSuonoTest, AppendsTheNameToTheFolderAsItIs) {
     modulo.SuonoErrato();
 
     ASSERT_EQ(suono.suonati.size(), 2u);
-    EXPECT_EQ(suono.suonati[0].native(), std::string(GetParam().percorso) + "si1.wav");
-    EXPECT_EQ(suono.suonati[1].native(), std::string(GetParam().percorso) + "no.wav");
+    EXPECT_EQ(suono.suonati[0].native(), std::string(GetParam().percorso) + NomiSuoni.front());
+    EXPECT_EQ(suono.suonati[1].native(), std::string(GetParam().percorso) + NomiSuoni.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(

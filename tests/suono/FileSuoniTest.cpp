@@ -1,4 +1,5 @@
 #include "FileWav.h"
+#include "NomiSuoni.h"
 
 #include <gtest/gtest.h>
 
@@ -48,22 +49,22 @@ TEST_P(FileSuonoTest, IsAShortNormalisedMonoWaveThatStartsAndEndsSoftly) {
     EXPECT_LT(std::abs(wav.campioni.back()), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(CinqueFile, FileSuonoTest,
-                         testing::Values("si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"),
+INSTANTIATE_TEST_SUITE_P(OgniFile, FileSuonoTest, testing::ValuesIn(NomiSuoni),
                          [](const testing::TestParamInfo<const char *> &caso) {
                              return fs::path(caso.param).stem().string();
                          });
 
 TEST(FileSuoniTest, FourDistinctCorrectCuesAndALowerWrongOne) {
-    const FileWav no = LeggiWav(CartellaSuoni / "no.wav");
+    const FileWav no = LeggiWav(CartellaSuoni / NomiSuoni.back());
     std::vector<FileWav> esatti;
-    for (const char *nome : {"si1.wav", "si2.wav", "si3.wav", "si4.wav"})
-        esatti.push_back(LeggiWav(CartellaSuoni / nome));
+    for (std::size_t i = 0; i + 1 < NomiSuoni.size(); ++i)
+        esatti.push_back(LeggiWav(CartellaSuoni / NomiSuoni[i]));
     for (std::size_t i = 0; i < esatti.size(); ++i) {
         for (std::size_t j = i + 1; j < esatti.size(); ++j)
-            EXPECT_NE(esatti[i].campioni, esatti[j].campioni) << "si" << i + 1 << " = si" << j + 1;
+            EXPECT_NE(esatti[i].campioni, esatti[j].campioni)
+                << NomiSuoni[i] << " = " << NomiSuoni[j];
         EXPECT_LT(Attraversamenti(no), Attraversamenti(esatti[i]) / 2)
-            << "no.wav is not clearly lower than si" << i + 1;
+            << NomiSuoni.back() << " is not clearly lower than " << NomiSuoni[i];
     }
 }
 

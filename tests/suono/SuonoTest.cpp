@@ -1,6 +1,7 @@
 #include "AperturaLenta.h"
 #include "FileWav.h"
 #include "ModuloColoriSuoni.h"
+#include "NomiSuoni.h"
 #include "Registratore.h"
 #include "ServerSuono.h"
 #include "SuonoInSottofondo.h"
@@ -161,22 +162,21 @@ TEST_P(CueTest, ServerPlaysExactlyTheCue) {
     VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
-INSTANTIATE_TEST_SUITE_P(CinqueFile, CueTest,
-                         testing::Values("si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"),
+INSTANTIATE_TEST_SUITE_P(OgniFile, CueTest, testing::ValuesIn(NomiSuoni),
                          [](const testing::TestParamInfo<const char *> &caso) {
                              return fs::path(caso.param).stem().string();
                          });
 
 TEST_F(SuonoSuServerTest, SecondCueCutsOffTheFirst) {
-    const Campioni primo = Cue("si4.wav");
-    const Campioni secondo = Cue("no.wav");
+    const Campioni primo = Cue(NomiSuoni[3]);
+    const Campioni secondo = Cue(NomiSuoni.back());
     SuonoInSottofondo servizio(UscitaCanberra::Apri);
-    servizio.Suona(CartellaSuoni / "si4.wav");
+    servizio.Suona(CartellaSuoni / NomiSuoni[3]);
     // About 100 ms of the first cue, counted in what the server played, not in wall time.
     ASSERT_TRUE(registratore_->AttendiChe(
         [](const Campioni &uscita) { return PrimoNonNullo(uscita) + Pausa <= uscita.size(); }));
     const std::size_t taglio = Adesso();
-    servizio.Suona(CartellaSuoni / "no.wav");
+    servizio.Suona(CartellaSuoni / NomiSuoni.back());
     const Campioni uscita = AttendiFine(taglio, secondo);
 
     // The output follows the first cue up to a point, then the second cue plays whole.
@@ -229,11 +229,14 @@ TEST_P(AperturaTardivaTest, LatestCueAskedForWhileOpeningPlaysOnceOpen) {
     VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, AperturaTardivaTest,
-    testing::Values(CasoApertura{"OneCue", {"si2.wav"}, "si2.wav"},
-                    CasoApertura{"LaterCueReplacesEarlier", {"si4.wav", "no.wav"}, "no.wav"}),
-    [](const testing::TestParamInfo<CasoApertura> &caso) { return caso.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casi, AperturaTardivaTest,
+                         testing::Values(CasoApertura{"OneCue", {NomiSuoni[1]}, NomiSuoni[1]},
+                                         CasoApertura{"LaterCueReplacesEarlier",
+                                                      {NomiSuoni[3], NomiSuoni.back()},
+                                                      NomiSuoni.back()}),
+                         [](const testing::TestParamInfo<CasoApertura> &caso) {
+                             return caso.param.nome;
+                         });
 
 // Ends the service on a thread of its own, so a destructor that waits fails the test instead of
 // hanging it; true when it returned within 30 s.
@@ -251,8 +254,8 @@ bool FinitoSubito(std::unique_ptr<SuonoInSottofondo> servizio) {
 // opens it at once, and plays whole.
 TEST_F(SuonoSuServerTest, CueDuringTheWaitBeforeOpeningOpensTheOutputAtOnce) {
     SuonoInSottofondo servizio(UscitaCanberra::Apri, 1h);
-    servizio.Suona(CartellaSuoni / "si3.wav");
-    const Campioni suono = Cue("si3.wav");
+    servizio.Suona(CartellaSuoni / NomiSuoni[2]);
+    const Campioni suono = Cue(NomiSuoni[2]);
     VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
@@ -318,7 +321,7 @@ TEST(FineDuranteApertura, ServiceEndsAtOnceAndTheLateOutputIsClosedUnplayed) {
     auto chiusa = registro->chiusa.get_future();
     AperturaLenta apertura([registro] { return std::make_unique<UscitaFinta>(registro); });
     auto servizio = std::make_unique<SuonoInSottofondo>(apertura.Apertura());
-    servizio->Suona(CartellaSuoni / "si1.wav");
+    servizio->Suona(CartellaSuoni / NomiSuoni[0]);
     ASSERT_TRUE(apertura.AttendiChiamata()) << "the cue did not start the opening";
 
     const bool subito = FinitoSubito(std::move(servizio));
@@ -358,7 +361,7 @@ TEST_P(RipiegoTest, UnplayableFileGivesTheDesktopBellOrSilence) {
         std::ofstream(Tema("casa") / "bell.disabled");
     if (caso.campanelloSistema)
         ScriviWav(Tema("sistema") / "bell.wav", campanelloSistema);
-    const fs::path file = cartella_ / "suoni" / "si1.wav";
+    const fs::path file = cartella_ / "suoni" / NomiSuoni[0];
     fs::create_directories(file.parent_path());
     if (caso.guasto == Guasto::Corrotto) {
         std::ofstream(file, std::ios::binary)
@@ -426,12 +429,12 @@ TEST_F(SuonoSuServerTest, OggBellOfTheSoundThemeIsHeard) {
 TEST_F(SuonoSuServerTest, CuePlaysFromAProgramFolderWithNonAsciiLetters) {
     const fs::path programma = cartella_.native() + "/Societ\xc3\xa0";
     fs::create_directories(programma / "suoni");
-    fs::copy_file(CartellaSuoni / "si3.wav", programma / "suoni" / "si3.wav");
+    fs::copy_file(CartellaSuoni / NomiSuoni[2], programma / "suoni" / NomiSuoni[2]);
     ScriviWav(Tema("sistema") / "bell.wav", Tono(523, 0.3, 9000));
     SuonoInSottofondo servizio(UscitaCanberra::Apri);
     ModuloColoriSuoni modulo([] { return 0.6f; }, servizio, programma);
     modulo.SuonoEsatto();
-    const Campioni suono = Cue("si3.wav");
+    const Campioni suono = Cue(NomiSuoni[2]);
     VerificaSoloCue(AttendiFine(0, suono), suono);
 }
 
@@ -442,7 +445,7 @@ TEST_F(SuonoSuServerTest, InterruptAndTerminateStillEndTheProgram) {
     AperturaLenta apertura(UscitaCanberra::Apri, true);
     SuonoInSottofondo servizio(apertura.Apertura());
     ASSERT_TRUE(apertura.AttendiAperta());
-    servizio.Suona(CartellaSuoni / "si1.wav");
+    servizio.Suona(CartellaSuoni / NomiSuoni[0]);
     AttendiFine(0);
     for (int segnale : {SIGINT, SIGTERM}) {
         struct sigaction azione {};
@@ -475,11 +478,11 @@ TEST_P(SenzaDispositivoTest, StaysSilentAndQuiet) {
     {
         AperturaLenta apertura(UscitaCanberra::Apri, true);
         SuonoInSottofondo servizio(apertura.Apertura());
-        servizio.Suona(CartellaSuoni / "si1.wav");
+        servizio.Suona(CartellaSuoni / NomiSuoni[0]);
         servizio.Suona("/nonexistent/suoni/no.wav");
         ASSERT_TRUE(apertura.AttendiAperta());
         EXPECT_FALSE(apertura.ConUscita()) << "an output opened with no server";
-        servizio.Suona(CartellaSuoni / "no.wav");
+        servizio.Suona(CartellaSuoni / NomiSuoni.back());
     }
     std::fputs("dopo\n", stderr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "dopo\n");

@@ -3,11 +3,12 @@
 # runs no custom action, carries the UpgradeCode every version shares, installs per machine the
 # program and its cues with a Start-menu shortcut bearing the icon, and its Apps & Features
 # entry names version and maker and offers neither modify nor repair.
-#   controlla_msi.sh velmora.msi VERSION MAKER
+#   controlla_msi.sh velmora.msi VERSION MAKER CUE...
 set -u
 msi=$1
 versione=$2
 autore=$3
+shift 3
 # Changing it would make a later version install beside an earlier one instead of replacing it.
 upgrade_code='{FAC9A6BD-02F9-4A03-AF45-0A27A13BABAA}'
 errori=0
@@ -53,7 +54,8 @@ IFS='|' read -r cartella obiettivo icona <<<"$collegamento"
 righe Directory | grep -qxF $'INSTALLDIR\tProgramFiles64Folder\tVelmora' ||
     sbaglia "the program does not go into Program Files\\Velmora"
 file=$(righe File | cut -f3 | sort | xargs)
-[ "$file" = "no.wav si1.wav si2.wav si3.wav si4.wav velmora.exe" ] || sbaglia "the files are: $file"
+attesi=$(printf '%s\n' "$@" velmora.exe | sort | xargs)
+[ "$file" = "$attesi" ] || sbaglia "the files are: $file, not $attesi"
 
 [ $errori -eq 0 ] && echo "ok: $(righe File | wc -l) files, version $versione, $(stat -c %s "$msi") bytes"
 exit $((errori > 0))

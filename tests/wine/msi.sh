@@ -4,7 +4,7 @@
 # shortcut and the Apps & Features entry; plays the installed program end to end
 # (gioca_sotto_wine.py); installs a later version over it (the same .wxs with the version bumped, built here), which must
 # leave one entry, the new one; then uninstalls silently and checks that nothing is left.
-#   msi.sh velmora.msi velmora.wxs FOLDER VERSION MAKER sonda.exe SCREENSHOTS
+#   msi.sh velmora.msi velmora.wxs FOLDER VERSION MAKER sonda.exe SCREENSHOTS CUE...
 # FOLDER is the one the .wxs names its files from, where wixl runs.
 set -euo pipefail
 msi=$1
@@ -14,6 +14,7 @@ versione=$4
 autore=$5
 sonda=$6
 schermate=$7
+shift 7
 qui=$(dirname "$(realpath "$0")")
 wine_sh=$qui/../../tools/wine.sh
 
@@ -34,7 +35,7 @@ cartella="$VELMORA_WINEPREFIX/drive_c/Program Files/Velmora"
 collegamenti=("$VELMORA_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Velmora.lnk"
     "$VELMORA_WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Velmora.lnk")
 disinstalla='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-file_attesi="suoni/no.wav suoni/si1.wav suoni/si2.wav suoni/si3.wav suoni/si4.wav velmora.exe"
+file_attesi=$(printf '%s\n' "${@/#/suoni/}" velmora.exe | sort | xargs)
 
 # Polls a condition (a command) until it holds, for at most 30 s.
 attendi() {

@@ -5,7 +5,10 @@ Four cheerful correct-answer cues (si1..si4) and one gentle wrong-answer cue (no
 1.2 s, with soft attacks and decays, peak-normalised to -1 dBFS. Pure computation, no random
 numbers: running it again gives the same bytes.
 
-    /usr/bin/python3 tools/suoni/genera_suoni.py [output folder, default: suoni/ of the repo]
+    /usr/bin/python3 tools/suoni/genera_suoni.py FOLDER NAME.wav...
+
+Each NAME.wav is made by the function NAME; the build passes its list of cues
+(`cmake --build BUILD --target velmora_genera_suoni` writes them into suoni/ of the repo).
 """
 
 import math
@@ -125,11 +128,11 @@ def scrivi(percorso, buffer):
 
 
 def main():
-    radice = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    cartella = sys.argv[1] if len(sys.argv) > 1 else os.path.join(radice, "suoni")
+    cartella, nomi = sys.argv[1], sys.argv[2:]
     os.makedirs(cartella, exist_ok=True)
-    for nome, suono in [("si1", si1), ("si2", si2), ("si3", si3), ("si4", si4), ("no", no)]:
-        scrivi(os.path.join(cartella, nome + ".wav"), suono())
+    for nome in nomi:
+        suono = globals()[os.path.splitext(nome)[0]]
+        scrivi(os.path.join(cartella, nome), suono())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "FormDentroFuori1.h"
 #include "GeneratoreCasuale.h"
 #include "ModuloColoriSuoni.h"
+#include "NomiSuoni.h"
 #include "ServerSuono.h"
 #include "SuonoInSottofondo.h"
 #include "UscitaContata.h"
@@ -24,7 +25,12 @@
 
 namespace {
 
-const QStringList Cue{"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"};
+const QStringList Cue = [] {
+    QStringList nomi;
+    for (const char *nome : NomiSuoni)
+        nomi << nome;
+    return nomi;
+}();
 
 // A mono 16-bit 44.1 kHz wave header announcing `byteDati` bytes of samples.
 QByteArray Intestazione(quint32 byteDati) {

@@ -11,6 +11,7 @@
 #include "GiroIntero.h"
 #include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
+#include "NomiSuoni.h"
 #include "ServizioSuonoFinto.h"
 
 #include <QAction>
@@ -615,7 +616,7 @@ class FinestreQtTest : public QObject {
         QApplication::sendEvent(box, &su);
         QCOMPARE(box->text(), QString("8"));
         QCOMPARE(int(w->Modello().Errati()), 1);
-        QCOMPARE(Cues(), QStringList({"no.wav"}));
+        QCOMPARE(Cues(), QStringList({NomiSuoni.back()}));
     }
 
     void menuAzzeraInformazioniEdEsciNo() {
