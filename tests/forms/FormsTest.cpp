@@ -3,8 +3,6 @@
 // build and, under Wine, in the Windows one.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
-#include "CasiTab.h"
-#include "CasiTasti.h"
 #include "EstrazioniFinte.h"
 #include "FinestraRegistro.h"
 #include "FormAvvio.h"
@@ -240,23 +238,6 @@ TEST_F(FormsTest, TheRoundsFirstBoxTakesTheFocusBeforeItsTextIsEmptied) {
     EXPECT_EQ(w.Controllo("Text1(0)").Testo(), "");
 }
 
-// Keys in the open box of a round of five.
-TEST_F(FormsTest, KeysInTheOpenBox) {
-    for (const CasoTasti &caso : CasiTasti()) {
-        SCOPED_TRACE(caso.nome);
-        suono.suonati.clear();
-        FormDentroFuori1 &gioco = GiocoAvviato(5);
-        FinestraRegistro &w = Registro(gioco);
-        for (const TastoBattuto &battuto : caso.tasti)
-            Digita(w, battuto.tasto, battuto.carattere);
-        EXPECT_EQ(w.Controllo("Text1(0)").Testo(), caso.testo);
-        EXPECT_EQ(gioco.Modello().Errati(), caso.errati);
-        EXPECT_EQ(gioco.Modello().Esatti(), caso.esatti);
-        EXPECT_EQ(Cues().size(), static_cast<std::size_t>(caso.errati + caso.esatti));
-        EliminaFinestreAperte();
-    }
-}
-
 // What a screen reader is told: each verdict with both counts, a reset, and nothing for an
 // activation, a move or a new round. Totale 2: Text1(0) expects 2, Text2(0) 0.
 TEST_F(FormsTest, EveryVerdictAndResetIsAnnouncedAndNothingElse) {
@@ -392,24 +373,6 @@ TEST_F(FormsTest, TheFocusLeavesADisabledControlOnceTheHandlerHasReturned) {
     finestra->Trova("Text1", 0).Abilita(false);
     EXPECT_EQ(Registro(*finestra).Fuochi(), (std::vector<std::string>{"Text1(0)", "BtFuori"}));
     delete finestra;
-}
-
-// Tab and Shift+Tab walk the tab order round its ends, stopping only where the focus may go.
-TEST_F(FormsTest, TabWalksTheOrderPastWhatCannotTakeTheFocus) {
-    for (const CasoTab &caso : CasiTab()) {
-        SCOPED_TRACE(caso.cosa);
-        auto *finestra = new Prova;
-        finestra->Costruisci(DisegnoTab(), OrdineTab());
-        finestra->Mostra();
-        FinestraRegistro &w = Registro(*finestra);
-        if (caso.prepara)
-            caso.prepara(*finestra);
-        w.DaiFuoco(caso.da ? &w.Controllo(caso.da) : nullptr);
-        w.Tab(caso.indietro);
-        ASSERT_NE(w.Fuoco(), nullptr);
-        EXPECT_EQ(NomeControllo(w.Fuoco()->voce.nome, w.Fuoco()->voce.indice), caso.atteso);
-        delete finestra;
-    }
 }
 
 // Each key-down a box reports has its key-up there: Tab's release, which reaches the control Tab

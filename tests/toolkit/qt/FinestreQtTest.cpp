@@ -1,8 +1,6 @@
 #include "AccessoQt.h"
 #include "Applicazione.h"
 #include "CasellaTesto.h"
-#include "CasiTab.h"
-#include "CasiTasti.h"
 #include "EstrazioniFinte.h"
 #include "FormAvvio.h"
 #include "FormDentroFuori1.h"
@@ -11,7 +9,6 @@
 #include "GiroIntero.h"
 #include "ImmaginiQt.h"
 #include "ModuloColoriSuoni.h"
-#include "NomiSuoni.h"
 #include "ServizioSuonoFinto.h"
 
 #include <QAction>
@@ -49,31 +46,6 @@ template <typename T> T *FormDi() {
             return form;
     return nullptr;
 }
-
-// The Qt key of one of ours: digits, letters and the space bar have the same codes in both.
-Qt::Key TastoQt(Tasto tasto) {
-    if (tasto.codice == Tasto::Shift.codice)
-        return Qt::Key_Shift;
-    if (tasto.codice == Tasto::Backspace.codice)
-        return Qt::Key_Backspace;
-    if (tasto.codice == Tasto::Invio.codice)
-        return Qt::Key_Return;
-    return static_cast<Qt::Key>(tasto.codice);
-}
-
-// A row for each case of one of the forms' shared tables, named by the case; its data, the
-// case's index.
-template <typename Caso>
-void RigheDeiCasi(const std::vector<Caso> &casi, const char *const Caso::*nome) {
-    QTest::addColumn<int>("caso");
-    for (std::size_t i = 0; i < casi.size(); ++i)
-        QTest::newRow(casi[i].*nome) << int(i);
-}
-
-// A window whose design table is the test's own.
-struct Prova : Finestra {
-    Prova() : Finestra({3000, 3000, Immagine::IconaSorriso, "prova"}) {}
-};
 
 CasellaTesto *Text(const Finestra *w, int colonna, int riga) {
     return Widget<CasellaTesto>(w, ("Text" + std::to_string(colonna)).c_str(), riga);
@@ -367,30 +339,6 @@ class FinestreQtTest : public QObject {
                  qPrintable(QString("%1 of %2 pixels changed").arg(cambiati).arg(tutti)));
     }
 
-    // The recording backend's Tab cases, as Qt's Tab and Backtab keys in a shown window.
-    void tabLungoLOrdine_data() { RigheDeiCasi(CasiTab(), &CasoTab::cosa); }
-    void tabLungoLOrdine() {
-        QFETCH(int, caso);
-        const CasoTab tab = CasiTab().at(static_cast<std::size_t>(caso));
-        auto *finestra = new Prova;
-        finestra->Costruisci(DisegnoTab(), OrdineTab());
-        finestra->Mostra();
-        QVERIFY(QTest::qWaitForWindowActive(&FinestraDi(*finestra)));
-        if (tab.prepara)
-            tab.prepara(*finestra);
-        QWidget *partenza = &FinestraDi(*finestra);
-        if (tab.da) {
-            partenza = Widget<QWidget>(finestra, tab.da);
-            partenza->setFocus();
-        } else if (QWidget *fuoco = QApplication::focusWidget()) {
-            fuoco->clearFocus();
-        }
-        QTest::keyClick(partenza, tab.indietro ? Qt::Key_Backtab : Qt::Key_Tab,
-                        tab.indietro ? Qt::ShiftModifier : Qt::NoModifier);
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString(tab.atteso));
-    }
-
     void ilMenuContestualeParlaItaliano() {
         FormDentroFuori1 *w = NuovoGioco();
         std::unique_ptr<QMenu> menu(Text(w, 1, 0)->createStandardContextMenu());
@@ -583,40 +531,6 @@ class FinestreQtTest : public QObject {
         }
         QVERIFY2(visto.endsWith("|Velmora|OK"), qPrintable(visto));
         QCOMPARE(FinestraDi(*w).focusWidget(), prima);
-    }
-
-    // The keys of the recording backend's table, as Qt's key events.
-    void tastiNellaCasellaAperta_data() { RigheDeiCasi(CasiTasti(), &CasoTasti::nome); }
-    void tastiNellaCasellaAperta() {
-        QFETCH(int, caso);
-        const CasoTasti battuti = CasiTasti().at(static_cast<std::size_t>(caso));
-        FormDentroFuori1 *w = GiocoAvviato(5);
-        CasellaTesto *box = Text(w, 1, 0);
-        for (const TastoBattuto &battuto : battuti.tasti)
-            Digita(TastoQt(battuto.tasto),
-                   battuto.carattere ? QString(QChar(*battuto.carattere)) : QString());
-        QCOMPARE(box->text(), QString::fromUtf8(battuti.testo));
-        QCOMPARE(int(w->Modello().Errati()), battuti.errati);
-        QCOMPARE(int(w->Modello().Esatti()), battuti.esatti);
-        QCOMPARE(Cues().size(), battuti.errati + battuti.esatti);
-    }
-
-    void tastoTenutoGiudicaUnaVolta() {
-        FormDentroFuori1 *w = GiocoAvviato(5);
-        CasellaTesto *box = Text(w, 1, 0);
-        QKeyEvent giu(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
-        QApplication::sendEvent(box, &giu);
-        for (int i = 0; i < 5; ++i) {
-            QKeyEvent ripetiSu(QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, "8", true);
-            QKeyEvent ripetiGiu(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8", true);
-            QApplication::sendEvent(box, &ripetiSu);
-            QApplication::sendEvent(box, &ripetiGiu);
-        }
-        QKeyEvent su(QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, "8");
-        QApplication::sendEvent(box, &su);
-        QCOMPARE(box->text(), QString("8"));
-        QCOMPARE(int(w->Modello().Errati()), 1);
-        QCOMPARE(Cues(), QStringList({NomiSuoni.back()}));
     }
 
     void menuAzzeraInformazioniEdEsciNo() {

@@ -27,9 +27,13 @@ void PiattaformaRegistro::MsgBox(DriverFinestra *padre, const ContenutoBox &box,
     if (padre)
         static_cast<FinestraRegistro *>(padre)->CopertaDaUnBox();
     std::vector<std::string> pulsanti;
-    for (const ContenutoBox::Pulsante &pulsante : box.pulsanti)
+    std::vector<Messaggio::Risposta> valori;
+    for (const ContenutoBox::Pulsante &pulsante : box.pulsanti) {
         pulsanti.emplace_back(pulsante.dicitura);
-    boxes.push_back({box.testo, std::string(box.titolo), box.icona, std::move(pulsanti)});
+        valori.push_back(pulsante.risposta);
+    }
+    boxes.push_back(
+        {box.testo, std::string(box.titolo), box.icona, std::move(pulsanti), std::move(valori)});
     if (rinvia) {
         inAttesa = std::move(poi);
         return;

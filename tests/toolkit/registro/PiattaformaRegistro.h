@@ -18,7 +18,8 @@ class PiattaformaRegistro final : public Piattaforma {
     struct Box {
         std::string testo, titolo;
         Messaggio::Icona icona;
-        std::vector<std::string> pulsanti; // their captions, left to right
+        std::vector<std::string> pulsanti;       // their captions, left to right
+        std::vector<Messaggio::Risposta> valori; // the answers they give, in the same order
     };
 
     // No event loop to run: the test gives the events itself, and Consegna stands for the loop.

@@ -8,8 +8,7 @@
 #include <vector>
 
 // Tab and Shift+Tab in a small window: a box, a label, a button, a picture box holding a box, and
-// a last box, in that tab order, walked over the recording backend, Qt, Win32 under Wine and the
-// page in Chromium (tests/web/tab.js).
+// a last box, in that tab order, walked by the conformance suite on every backend.
 inline std::vector<VoceDisegno> DisegnoTab() {
     const auto voce = [](Tipo tipo, const char *nome, int i, int riga, const char *dentro) {
         return VoceDisegno{
