@@ -56,6 +56,9 @@ void FuocoFinestra::Avanti() {
     VoceControllo *da = std::exchange(lasciato_, nullptr);
     if (!da || (da->abilitato && da->visibile && da->driver->HaFuoco()))
         return;
+    // Able to keep it again, but its toolkit took it on the way to none: it has it back.
+    if (da->abilitato && da->visibile && !ConFuoco())
+        return da->driver->DaiFuoco();
     VoceControllo *dopo = Dopo(ordine, da, false, [](const VoceControllo &v) {
         return v.tipo != Tipo::Riquadro && v.PrendeFuoco();
     });
