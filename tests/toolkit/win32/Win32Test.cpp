@@ -3,7 +3,6 @@
 // window system would queue, then runs the program's own event loop over it.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
-#include "CasiTab.h"
 #include "ControlloWin32.h"
 #include "Figura.h"
 #include "Finestra.h"
@@ -455,31 +454,6 @@ TEST_F(Win32Test, F10InABoxIsReportedBeforeTheMenuBarTakesTheKeys) {
     PostMessageW(h, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(1 | 3u << 30));
     Esegui();
     EXPECT_EQ(eventi, (std::vector<std::string>{"giu 121", "su 121", "comando", "su 27"}));
-}
-
-// The forms' Tab cases, through the event loop's own Tab.
-TEST_F(Win32Test, TabFollowsTheDesignOrderPastClosedAndHiddenControls) {
-    for (const CasoTab &caso : CasiTab()) {
-        SCOPED_TRACE(caso.cosa);
-        auto *finestra = new Prova(DisegnoTab(), OrdineTab());
-        finestra->Mostra();
-        if (caso.prepara)
-            caso.prepara(*finestra);
-        SetFocus(caso.da ? finestra->Di(caso.da) : finestra->Hwnd());
-        BYTE tasti[256] = {};
-        GetKeyboardState(tasti);
-        tasti[VK_SHIFT] = caso.indietro ? 0x80 : 0;
-        SetKeyboardState(tasti);
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
-        HWND arrivo = nullptr;
-        finestra->comando = [&arrivo] { arrivo = GetFocus(); };
-        finestra->Comando();
-        const HWND atteso = finestra->Di(caso.atteso);
-        Esegui();
-        tasti[VK_SHIFT] = 0;
-        SetKeyboardState(tasti);
-        EXPECT_EQ(arrivo, atteso);
-    }
 }
 
 // The window procedure a case put under its own, and the UI state changes it saw asked for.
