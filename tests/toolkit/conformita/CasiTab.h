@@ -19,7 +19,7 @@ inline std::vector<VoceDisegno> DisegnoTab() {
             voce(Tipo::Etichetta, "Label1", -1, 1, nullptr),
             voce(Tipo::Pulsante, "BtFuori", -1, 2, nullptr),
             VoceDisegno{Tipo::Riquadro, "Picture1", -1, 1200, 120, 1500, 1500, "",
-                        CarattereFinestra, std::nullopt, nullptr, nullptr},
+                        CarattereFinestra, Immagine::PratoRecinto, nullptr, nullptr},
             voce(Tipo::Casella, "Text1", 1, 0, "Picture1"),
             voce(Tipo::Casella, "Text1", 2, 3, nullptr)};
 }

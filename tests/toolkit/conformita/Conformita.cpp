@@ -23,6 +23,8 @@ Prova *SetteControlli() {
     auto *finestra = new Prova;
     VoceDisegno riquadro = Voce(Tipo::Riquadro, "Picture1", -1, 1500, 0);
     riquadro.width = riquadro.height = 900;
+    // A backend draws a picture box's picture: every design gives it one.
+    riquadro.immagine = Immagine::PratoRecinto;
     finestra->Costruisci(
         {Voce(Tipo::Casella, "Text1", 0, 0, 0), riquadro,
          Voce(Tipo::Pulsante, "BtFuori", -1, 900, 0), Voce(Tipo::Etichetta, "Label1", -1, 900, 600),
