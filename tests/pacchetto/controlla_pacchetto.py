@@ -4,6 +4,8 @@ holds exactly the expected files, apt can install it without recommended package
 program unpacked from it, started through the link on the PATH, plays a whole game.
 
     controlla_pacchetto.py velmora_<version>_<arch>.deb <work folder>
+
+The package is read in the folder of the build that made it (tools/package.sh's).
 """
 
 import os
@@ -16,9 +18,8 @@ import tarfile
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 
-SUONI = [f"usr/share/games/velmora/suoni/{n}.wav" for n in ("si1", "si2", "si3", "si4", "no")]
 ICONE = [f"usr/share/icons/hicolor/{n}x{n}/apps/velmora.png" for n in (32, 64, 128, 256)]
-# Each file of the package: its mode, or for a link where it points.
+# Each file of the package but the cues: its mode, or for a link where it points.
 ATTESI = {
     "usr/games/velmora": "../lib/games/velmora/velmora",
     "usr/lib/games/velmora/velmora": 0o755,
@@ -28,8 +29,16 @@ ATTESI = {
     "usr/share/man/man6/velmora.6.gz": 0o644,
     "usr/share/doc/velmora/copyright": 0o644,
     "usr/share/doc/velmora/changelog.gz": 0o644,
-    **{f: 0o644 for f in SUONI + ICONE},
+    **{f: 0o644 for f in ICONE},
 }
+
+
+def attesi(deb):
+    """ATTESI and the cues, which the build that made the package copied into its folder "suoni",
+    beside the package, from its one list of them."""
+    cartella = os.path.join(os.path.dirname(os.path.abspath(deb)), "suoni")
+    suoni = [n for n in os.listdir(cartella) if n.endswith(".wav")]
+    return {**ATTESI, **{f"usr/share/games/velmora/suoni/{n}": 0o644 for n in suoni}}
 # Libraries dpkg-shlibdeps finds, and what the program needs but does not link. Each relation is
 # written as the names of its alternatives.
 DIPENDENZE = {"fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6", "libcanberra0",
@@ -91,8 +100,9 @@ def controlla_contenuto(deb):
                 trovati[nome] = voce.mode
                 if nome.endswith("metainfo.xml"):
                     metainfo = archivio.extractfile(voce).read().decode()
-    for nome in sorted(ATTESI.keys() | trovati.keys()):
-        atteso, trovato = ATTESI.get(nome), trovati.get(nome)
+    previsti = attesi(deb)
+    for nome in sorted(previsti.keys() | trovati.keys()):
+        atteso, trovato = previsti.get(nome), trovati.get(nome)
         if atteso != trovato:
             errori.append(f"{nome}: expected {mostra(atteso)}, the package has {mostra(trovato)}")
     # The release entry and the package take their version from the same place.
