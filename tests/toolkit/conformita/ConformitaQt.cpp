@@ -49,7 +49,7 @@ class ConformitaQt : public QObject {
 
     Conformita suite;
 
-    QMainWindow &Finestra() const { return FinestraDi(suite.Attuale()); }
+    QMainWindow &Principale() const { return FinestraDi(suite.Attuale()); }
 
     // Makes gestures `da` onwards. A menu command's box waits in its own loop: the gestures after
     // it are made from there, once it is open.
@@ -62,7 +62,7 @@ class ConformitaQt : public QObject {
             case Gesto::TabIndietro: {
                 QWidget *fuoco = QApplication::focusWidget();
                 const bool indietro = gesto.cosa == Gesto::TabIndietro;
-                QTest::keyClick(fuoco ? fuoco : &Finestra(),
+                QTest::keyClick(fuoco ? fuoco : &Principale(),
                                 indietro ? Qt::Key_Backtab : Qt::Key_Tab,
                                 indietro ? Qt::ShiftModifier : Qt::NoModifier);
                 break;
@@ -83,7 +83,7 @@ class ConformitaQt : public QObject {
                 Premi(QEvent::KeyRelease, gesto, false);
                 break;
             case Gesto::Comando: {
-                auto *comando = Finestra().findChild<QAction *>(gesto.nome);
+                auto *comando = Principale().findChild<QAction *>(gesto.nome);
                 QVERIFY2(comando, gesto.nome);
                 bool fatti = false;
                 QTimer::singleShot(0, [&] {
@@ -123,13 +123,13 @@ class ConformitaQt : public QObject {
     void caso() {
         QFETCH(int, caso);
         const std::vector<Gesto> gesti = suite.Prepara(static_cast<std::size_t>(caso));
-        QVERIFY(QTest::qWaitForWindowActive(&Finestra()));
+        QVERIFY(QTest::qWaitForWindowActive(&Principale()));
         Fai(gesti, 0);
         if (QTest::currentTestFailed())
             return;
         // The offscreen platform hands the activation back to no one once a box closes: the
         // window's own focus is what it gives back.
-        QWidget *fuoco = Finestra().focusWidget();
+        QWidget *fuoco = Principale().focusWidget();
         // Qt says an announcement only to a reader listening, which offscreen has none.
         const Conformita::Osservato visto{fuoco ? fuoco->objectName().toStdString() : "",
                                           std::nullopt};

@@ -120,12 +120,12 @@ class ConformitaWin32 : public testing::TestWithParam<std::size_t> {
     }
 
     FinestraWin32 &Win32() const {
-        return static_cast<FinestraWin32 &>(AccessoDriver::Di(suite->Attuale()));
+        return static_cast<FinestraWin32 &>(AccessoDriver::Di(suite.Attuale()));
     }
 
     // Posts a key's messages to the control with the focus, as the keyboard queues them; the
     // loop's TranslateMessage adds the character the layout types.
-    static void Tasto_(const Gesto &gesto) {
+    static void PostaTasto(const Gesto &gesto) {
         const HWND fuoco = GetFocus();
         const auto codice = static_cast<WPARAM>(gesto.tasto.codice);
         if (gesto.cosa == Gesto::Su) {
@@ -136,19 +136,31 @@ class ConformitaWin32 : public testing::TestWithParam<std::size_t> {
         PostMessageW(fuoco, WM_KEYDOWN, codice, 1 | ripetuto);
     }
 
-    // Makes the gestures one at a time, each followed by the backend's loop until nothing is left
-    // to do; a command's box takes the gestures after it from a timer once it is open.
+    // Shift held or not, as the loop reads it for Shift+Tab.
+    static void Maiuscole(bool giu) {
+        BYTE tasti[256] = {};
+        GetKeyboardState(tasti);
+        tasti[VK_SHIFT] = giu ? 0x80 : 0;
+        SetKeyboardState(tasti);
+    }
+
+    // The backend's own loop, until what is queued is done and no message box is open.
+    static void Esegui() {
+        SetTimer(nullptr, 0, 10, Fine);
+        Piattaforma::Attiva().Esegui();
+    }
+
+    // Makes the gestures one at a time, each followed by the backend's loop; a command's box
+    // takes the gestures after it from a timer once it is open.
     void Fai(const std::vector<Gesto> &gesti) {
-        for (std::size_t i = 0; i < gesti.size(); ++i) {
-            const Gesto &gesto = gesti[i];
-            BYTE tasti[256] = {};
-            GetKeyboardState(tasti);
-            tasti[VK_SHIFT] = gesto.cosa == Gesto::TabIndietro ? 0x80 : 0;
-            SetKeyboardState(tasti);
-            switch (gesto.cosa) {
+        for (auto gesto = gesti.begin(); gesto != gesti.end(); ++gesto) {
+            switch (gesto->cosa) {
             case Gesto::Tab:
             case Gesto::TabIndietro:
+                Maiuscole(gesto->cosa == Gesto::TabIndietro);
                 PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+                Esegui();
+                Maiuscole(false);
                 break;
             case Gesto::Sfuoca:
                 SetFocus(Win32().hwnd);
@@ -156,39 +168,34 @@ class ConformitaWin32 : public testing::TestWithParam<std::size_t> {
             case Gesto::Giu:
             case Gesto::Ripeti:
             case Gesto::Su:
-                Tasto_(gesto);
+                PostaTasto(*gesto);
+                Esegui();
                 break;
             case Gesto::Comando:
                 // The suite's windows have one command, the menu's first.
                 PostMessageW(Win32().hwnd, WM_COMMAND, 1, 0);
-                perIlBox.assign(gesti.begin() + static_cast<std::ptrdiff_t>(i) + 1, gesti.end());
-                i = gesti.size();
+                perIlBox.assign(gesto + 1, gesti.end());
                 if (!perIlBox.empty())
                     SetTimer(nullptr, 0, 10, Rispondi);
-                break;
+                Esegui();
+                return;
             case Gesto::Invio:
             case Gesto::Esc:
             case Gesto::Clic:
                 ADD_FAILURE() << "a box's gesture with no command to open the box";
                 return;
             }
-            SetTimer(nullptr, 0, 10, Fine);
-            Piattaforma::Attiva().Esegui();
         }
-        BYTE tasti[256] = {};
-        GetKeyboardState(tasti);
-        tasti[VK_SHIFT] = 0;
-        SetKeyboardState(tasti);
     }
 
-    std::unique_ptr<Conformita> suite = std::make_unique<Conformita>();
+    Conformita suite;
 };
 
 TEST_P(ConformitaWin32, Caso) {
-    const std::vector<Gesto> gesti = suite->Prepara(GetParam());
+    const std::vector<Gesto> gesti = suite.Prepara(GetParam());
     Fai(gesti);
     const Conformita::Osservato visto{NomeDi(GetFocus()), Annunciato(Win32().stato)};
-    EXPECT_EQ(suite->Giudica(visto), "");
+    EXPECT_EQ(suite.Giudica(visto), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, ConformitaWin32,
