@@ -3,6 +3,7 @@
 // build and, under Wine, in the Windows one.
 #include "AccessoDriver.h"
 #include "Applicazione.h"
+#include "CasiTab.h"
 #include "EstrazioniFinte.h"
 #include "FinestraRegistro.h"
 #include "FormAvvio.h"
