@@ -7,12 +7,9 @@ cd "$(dirname "$0")"
 source bench/comune.sh
 KEYS=${VELMORA_BENCH_KEYS:-10000}
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset bench >/dev/null
 # libcanberra is the one the game ships; SDL2 alone and SDL2_mixer were measured against it.
 CANDIDATI=(canberra sdl mixer)
-cmake --build build-bench -j"$(nproc)" --target velmora finestra_nuda finestra_nuda_testo \
-    misura_avvio bench_modello bench_risposta "${CANDIDATI[@]/#/finestra_nuda_}" \
-    "${CANDIDATI[@]/#/inizio_suono_}" >/dev/null
 B=$PWD/build-bench
 
 work=$(mktemp -d)

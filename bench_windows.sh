@@ -10,11 +10,13 @@
 cd "$(dirname "$0")"
 source bench/comune.sh
 
-zip=$(tools/windows.sh build-bench-win | grep "\.zip$")
-cmake -S . -B build-bench-win -DVELMORA_BENCH=ON >/dev/null
-cmake --build build-bench-win -j"$(nproc)" --target finestra_nuda_win32 >/dev/null
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target misura_avvio >/dev/null
+source tools/deps.sh
+velmora_install_deps
+export CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+cmake --workflow --preset bench-windows >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target misura_avvio >/dev/null
+zip=$(ls build-bench-win/velmora-*-win64.zip)
 misura=$PWD/build-bench/bench/misura_avvio
 nuda=$PWD/build-bench-win/bench/finestra_nuda_win32.exe
 

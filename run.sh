@@ -1,11 +1,12 @@
 #!/bin/bash
-# Installs what is missing, builds Velmora and starts it.
+# Installs what is missing, builds Velmora (the workflow linux of CMakePresets.json) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 velmora_install_deps gioco
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target velmora
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --preset linux >/dev/null
+cmake --build --preset linux
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Velmora needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)." >&2
     exit 1

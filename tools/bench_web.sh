@@ -5,16 +5,20 @@
 # visit to an older unpacked release if one is given; a first visit on a phone (Chromium's CPU and
 # slow 4G throttling), its first-contentful-paint and Speed Index against the plain page; key
 # release and a tap to the judged frame.
-# Builds the release with tools/web.sh unless the folder holds one already.
-#   tools/bench_web.sh [web build folder [older unpacked release]]
+# Measures the release of the web build's test tree (the preset web-test, built unless it is),
+# unpacked by its test web_site_unpacked.
+#   tools/bench_web.sh [older unpacked release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
-source tools/web_sito.sh
 velmora_install_deps
-web=${1:-build-bench-web}
-velmora_web_sito "$web"
-sito=$SITO
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --preset web-test >/dev/null
+cmake --build --preset web-test >/dev/null
+ctest --preset web-test -R '^web_site_unpacked$' >/dev/null
+web=build-test-web
+sito=$web/sito
+export NODE_PATH=$PWD/$web/npm/node_modules
 
 echo "Transfer size, every file but the cues, each compressed on its own:"
 gzip_tot=0 brotli_tot=0 grezzo_tot=0
@@ -32,4 +36,4 @@ echo "  the cues: $(du -cb "$sito"/suoni/* | tail -n 1 | cut -f1) bytes, fetched
 
 node tests/web/misura.js --sito "$sito" \
     --disegno "$web/disegno.json" --nomi "$web/nomi.json" --volte 25 --tasti 300 --tocchi 300 \
-    --lente 3 --telefono 15 ${2:+--sito-prima "$2"}
+    --lente 3 --telefono 15 ${1:+--sito-prima "$1"}

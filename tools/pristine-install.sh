@@ -61,7 +61,7 @@ cd "$(dirname "$0")/.."
 source tools/deps.sh
 velmora_install_deps
 if [ -z "$deb" ]; then
-    tools/package.sh build-deb >/dev/null
+    CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset deb --fresh >/dev/null
     deb=$(ls "$PWD"/build-deb/velmora_*.deb)
 fi
 

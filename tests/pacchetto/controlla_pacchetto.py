@@ -5,7 +5,7 @@ program unpacked from it, started through the link on the PATH, plays a whole ga
 
     controlla_pacchetto.py velmora_<version>_<arch>.deb <work folder>
 
-The package is read in the folder of the build that made it (tools/package.sh's).
+The package is read in the folder of the build that made it (a package preset's tree).
 """
 
 import os
