@@ -284,14 +284,14 @@ const std::vector<Conformita::Caso> &Conformita::Casi() {
                  {"a verdict", "Giusto. Esatti 1, errati 0."},
                  {"accented letters", "Perch\u00E9 s\u00EC."}})
             tutti.push_back({Nome("Annuncio", cosa),
-                             [testo = testo](Conformita &c) -> Giudice {
+                             [detto = testo](Conformita &c) -> Giudice {
                                  Prova *finestra = SetteControlli();
                                  c.finestra_.reset(finestra);
-                                 finestra->AggiungiComando("mnuProva", "Prova", [finestra, testo] {
-                                     finestra->Annuncia(testo);
+                                 finestra->AggiungiComando("mnuProva", "Prova", [finestra, detto] {
+                                     finestra->Annuncia(detto);
                                  });
                                  finestra->Mostra();
-                                 const std::string atteso = testo;
+                                 const std::string atteso = detto;
                                  return [atteso](const Osservato &visto) {
                                      if (visto.annuncio && *visto.annuncio != atteso)
                                          return "announced '" + *visto.annuncio + "', not '" +
