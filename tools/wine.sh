@@ -11,6 +11,13 @@
 # open after the program has ended, and no test meets a server on its way out. A lock makes
 # tests started side by side wait for one another here; wine's daemons never inherit it.
 set -euo pipefail
+# Debian's Wine loader sits at a fixed address with the heap after it, at a random distance of up
+# to 1 GiB: now and then the heap takes the page Wine keeps for its shared user data, and the
+# program never starts ("failed to map the shared user data: c0000018"). Without that
+# randomization, which every process Wine starts inherits, it never does.
+if (((0x$(cat /proc/self/personality) & 0x0040000) == 0)); then
+    exec setarch -R "$0" "$@"
+fi
 export WINEPREFIX="${VELMORA_WINEPREFIX:-${TMPDIR:-/tmp}/velmora-wine-$(id -u)}"
 # Wine's errors only, the loader's among them: a program that never started says why.
 export WINEDEBUG="${WINEDEBUG:--all,err+all}"

@@ -14,6 +14,7 @@ goes, so the next run starts a session of its own on its own display.
 """
 
 import argparse
+import ctypes
 import os
 import shutil
 import signal
@@ -35,6 +36,21 @@ VARIANTI = {
     "senza-wm": {"wm": False, "dpi": 96, "schermo": "1024x768x24"},
     "dpi200": {"wm": True, "dpi": 192, "schermo": "2048x1536x24"},
 }
+
+
+# Linux's ADDR_NO_RANDOMIZE personality flag.
+SENZA_ASLR = 0x0040000
+
+
+def senza_aslr():
+    """Every program started from here on runs with its address space laid out without
+    randomization, Wine among them: Debian's Wine loader sits at a fixed address with the heap
+    after it at a random distance, and now and then the heap took the page Wine keeps for its
+    shared user data, so the program never started (tools/wine.sh does the same)."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    attuale = libc.personality(0xFFFFFFFF)
+    if attuale < 0 or libc.personality(attuale | SENZA_ASLR) < 0:
+        raise OSError(ctypes.get_errno(), "personality(ADDR_NO_RANDOMIZE) failed")
 
 
 def wine(*comando, env=None, check=True):
@@ -66,6 +82,7 @@ def main():
     # desktop is still stopped.
     argomenti.add_argument("--durata", type=float, default=540.0)
     opzioni = argomenti.parse_args()
+    senza_aslr()
     variante = VARIANTI[opzioni.variante]
     prefisso = os.environ.get("VELMORA_WINEPREFIX") or os.path.join(
         tempfile.gettempdir(), f"velmora-wine-e2e-{os.getuid()}")
