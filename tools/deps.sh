@@ -39,6 +39,9 @@ VELMORA_PACCHETTI_PROVE=(
     emscripten chromium nodejs ca-certificates
     # the web release's size as a server sends it, brotli-compressed
     brotli
+    # the game heard as a child hears it: Orca in Italian, speaking through speech-dispatcher
+    # and espeak-ng; the Italian locale it needs is built from the locales package (below)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
 )
 
 velmora_install_deps() {
@@ -54,7 +57,7 @@ velmora_install_deps() {
     for p in "${voluti[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    [ ${#missing[@]} -eq 0 ] && { [ "${1:-}" = gioco ] || velmora_locale_italiana; return; }
     if [ "$(id -u)" -ne 0 ]; then
         echo "Velmora needs these Debian packages; install them as root:" >&2
         echo "  apt-get install ${missing[*]}" >&2
@@ -62,5 +65,17 @@ velmora_install_deps() {
     fi
     echo "Installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq -o DPkg::Lock::Timeout=600 && apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+    apt-get update -qq -o DPkg::Lock::Timeout=600 && apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null || return
+    [ "${1:-}" = gioco ] || velmora_locale_italiana
+}
+
+# Orca speaks Italian only where the it_IT.UTF-8 locale is built; Debian builds none by itself.
+velmora_locale_italiana() {
+    locale -a | grep -qx 'it_IT.utf8' && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The Orca tests need the it_IT.UTF-8 locale; build it as root:" >&2
+        echo "  localedef -i it_IT -f UTF-8 it_IT.UTF-8" >&2
+        return 1
+    fi
+    localedef -i it_IT -f UTF-8 it_IT.UTF-8
 }

@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 
+from lettore import avvia_orca
 from scrivania import ErroreScrivania, Scrivania, ScrivaniaSway
 
 QUI = os.path.dirname(os.path.abspath(__file__))
@@ -24,8 +25,10 @@ QUI = os.path.dirname(os.path.abspath(__file__))
 # "senza-audio" has none, so the game cannot open a sound output at all. "con-opzioni-qt"
 # starts the program with the toolkit's own options on its command line, which it must ignore.
 # "wayland" plays on a Wayland compositor instead of an X server; the compositor places the
-# windows, as a window manager would.
-_X = {"wayland": False, "wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": False}
+# windows, as a window manager would. "orca" plays by the keyboard alone with Orca running
+# (ascolto.py), Orca's debug file kept with the screenshots.
+_X = {"wayland": False, "wm": True, "suono": True, "togli_suoni": False, "opzioni_qt": False,
+      "orca": False}
 VARIANTI = {
     "con-wm": _X,
     "senza-wm": dict(_X, wm=False),
@@ -33,6 +36,7 @@ VARIANTI = {
     "senza-suoni": dict(_X, togli_suoni=True),
     "con-opzioni-qt": dict(_X, opzioni_qt=True),
     "wayland": dict(_X, wayland=True),
+    "orca": dict(_X, orca=True),
 }
 
 # Only a hung play runs this long; it ends well within the test's own timeout, so the desktop
@@ -57,6 +61,8 @@ def esegui(build, variante, script, schermate, durata, programma=None):
         scrivania = ScrivaniaSway(suono=variante["suono"]) if variante["wayland"] else \
             Scrivania(wm=variante["wm"], suono=variante["suono"])
         with scrivania:
+            if variante["orca"]:
+                avvia_orca(scrivania, os.path.join(schermate, "orca.log"))
             comando = [sys.executable, script, "--programma", programma,
                        "--schermate", schermate, "--cartella", scrivania.casa]
             if variante["opzioni_qt"]:
@@ -79,7 +85,8 @@ def main():
     inizio = time.monotonic()
     try:
         esito = esegui(opzioni.build, VARIANTI[opzioni.variante],
-                       os.path.join(QUI, "partita.py"), schermate, DURATA_MASSIMA)
+                       os.path.join(QUI, "ascolto.py" if opzioni.variante == "orca"
+                                    else "partita.py"), schermate, DURATA_MASSIMA)
     except ErroreScrivania as errore:
         print(errore)
         esito = 1

@@ -189,6 +189,8 @@ class Giocatore:
     # window manager nobody gives the game window back its activation (the typing still reaches
     # the open box).
     FUOCO_DOPO_UN_MESSAGGIO = False
+    # Qt's accessibility turned on whatever the desktop says: no screen reader runs here.
+    AMBIENTE = {"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 
     def __init__(self, programma, schermate, cartella, argomenti=()):
         self.schermate = schermate
@@ -196,7 +198,7 @@ class Giocatore:
         self.ritagliato = False
         self.app = None
         self.finestra = None
-        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(os.environ, **self.AMBIENTE)
         # Started as a user starts it: by its path, from a folder of its own, with no arguments
         # unless the test gives some.
         self.processo = subprocess.Popen([programma, *argomenti], cwd=cartella, env=env,
