@@ -11,6 +11,9 @@ FinestraWeb::FinestraWeb(const DisegnoFinestra &disegno, EventiFinestra &eventi)
       area_(Pagina::Crea("div", "area")) {
     sezione_.call<void>("setAttribute", std::string("aria-label"),
                         std::string(disegno.nomeAccessibile));
+    // A window is an application, not a document: a reader passes its keys on (focus mode), so
+    // digits, Space and Return reach the game, and the names and roles inside stay as they are.
+    sezione_.call<void>("setAttribute", std::string("role"), std::string("application"));
     area_["style"].set("width", Pagina::Px(disegno.larghezza));
     area_["style"].set("height", Pagina::Px(disegno.altezza));
     sezione_["style"].set("font", Pagina::Font(disegno.carattere));
