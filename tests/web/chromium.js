@@ -1,15 +1,16 @@
 'use strict';
-// Debian's Chromium, headless, driven through puppeteer-core (which brings no browser of its own).
+// Debian's Chromium, headless unless asked for a window on DISPLAY, driven through puppeteer-core
+// (which brings no browser of its own).
 const puppeteer = require('puppeteer-core');
 
 // `altri`: more command-line switches.
-function avviaChromium(altri = []) {
+function avviaChromium(altri = [], headless = true) {
   return puppeteer.launch({
     executablePath: process.env.VELMORA_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
+    headless,
     // The tests run as root, and Chromium's sandbox refuses to start as root.
     args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), ...altri],
-    defaultViewport: {width: 1024, height: 768},
+    defaultViewport: headless ? {width: 1024, height: 768} : null,
   });
 }
 

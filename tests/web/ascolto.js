@@ -1,0 +1,194 @@
+'use strict';
+// Plays the web page as a child who cannot see the screen plays it with Orca, in Chromium on the
+// test desktop lettore.py sets up (its accessibility on, as a reader needs): every key a real key
+// press on the X server, which Orca hears first, as it hears a child's. Space on 'Avvio' pressed
+// and a digit typed while Orca is still reading the page must reach the game; then a whole round
+// by the keyboard, in which Orca must say every verdict, the box or move button after each right
+// answer, the first box after 'avanti', both of two resets in a row, the open box after
+// 'Informazioni' and after 'Esci' answered No, and never the meadow. The page is read through
+// the DevTools protocol only for the answer a box wants; what the child hears is checked on
+// Orca's words alone, the "SPEECH OUTPUT" lines of its debug file (VELMORA_ORCA_REGISTRO).
+//   node ascolto.js --sito DIR
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const {avviaChromium} = require('./chromium');
+const {avviaServitore} = require('./servitore');
+
+const ATTESA = 30000;
+// What Orca must never say: the meadow is looked at, never acted on.
+const MAI = 'recinto';
+// An utterance of Orca's debug file: quoted, maybe over several lines, maybe followed by the
+// voice's settings.
+const UTTERANZA = /SPEECH OUTPUT: '([\s\S]*?)' ?(\{[^\n]*)?\r?\n/g;
+
+class Fallimento extends Error {}
+
+async function attendi(cosa, condizione, scadenza = ATTESA) {
+  const fine = Date.now() + scadenza;
+  for (;;) {
+    const valore = await condizione();
+    if (valore) return valore;
+    if (Date.now() > fine) throw new Fallimento(`waited ${scadenza / 1000} s for ${cosa}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+function detto() {
+  const testo = fs.readFileSync(process.env.VELMORA_ORCA_REGISTRO, 'utf8');
+  return [...testo.matchAll(UTTERANZA)].map((m) => m[1]);
+}
+
+// What the game window shows now: the open box's name, the control with the focus, the lambs
+// shown on each side and the enabled buttons.
+function schermo() {
+  const avanti = document.querySelector('section.finestra [data-nome="Command2"]');
+  if (!avanti) return null;
+  const finestra = avanti.closest('section');
+  const nome = (e) => e.getAttribute('aria-label') || e.textContent.trim();
+  const fuoco = document.activeElement;
+  const pecore = {};
+  for (const e of finestra.querySelectorAll('[aria-label^="pecora"]')) {
+    if (e.checkVisibility()) pecore[nome(e)] = (pecore[nome(e)] || 0) + 1;
+  }
+  return {
+    aperta: fuoco && fuoco.tagName === 'INPUT' && !fuoco.disabled ? nome(fuoco) : null,
+    fuoco: fuoco && finestra.contains(fuoco) ? nome(fuoco) : null,
+    pecore,
+    accesi: [...finestra.querySelectorAll('.area button')]
+      .filter((e) => !e.disabled && e.checkVisibility()).map(nome),
+  };
+}
+
+class Ascoltatore {
+  constructor(pagina) {
+    this.pagina = pagina;
+    this.udito = 0;
+    // What Orca did not say, each as a line of the failure: the play goes on to the end, so one
+    // run tells every place a child is left without a word.
+    this.mancati = [];
+  }
+
+  tasto(simbolo) {
+    this.udito = detto().length;
+    execFileSync('xdotool', ['key', simbolo]);
+  }
+
+  // Waits until Orca has said `parole` since the last key, and notes it missing if it does not;
+  // `dopo` names what the child did. `volte`: how many times it must have said them.
+  async sente(parole, dopo, volte = 1) {
+    const cerca = new RegExp(`(?<![\\w])${parole.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![\\w])`);
+    let sentito = [];
+    try {
+      await attendi(`Orca to say ${parole}`, () => {
+        sentito = detto().slice(this.udito);
+        return sentito.filter((r) => cerca.test(r)).length >= volte;
+      });
+    } catch (errore) {
+      if (!(errore instanceof Fallimento)) throw errore;
+      this.mancati.push(`after ${dopo}, Orca did not say '${parole}'` +
+        `${volte > 1 ? ` ${volte} times` : ''}; it said ${JSON.stringify(sentito)}`);
+    }
+  }
+
+  schermo() {
+    return this.pagina.evaluate(schermo);
+  }
+
+  async gioca() {
+    // Orca reads the page aloud as it loads: the start window's name is the sign it has begun.
+    await this.sente('Avvio', 'the page loaded');
+    this.tasto('space');
+    try {
+      await attendi('the game window', async () => (await this.schermo() || {}).aperta);
+    } catch (errore) {
+      throw new Fallimento('Space on \'Avvio\', pressed while Orca read the page, opened no box ' +
+        `to type in: Orca said ${JSON.stringify(detto().slice(this.udito))}; the game window ` +
+        `shows ${JSON.stringify(await this.schermo())}`);
+    }
+    let esatti = 0;
+    let errati = 0;
+    let primo = true;
+    for (;;) {
+      const s = await this.schermo();
+      const box = s.aperta;
+      if (!box) break;
+      const atteso = s.pecore[box.startsWith('dentro') ? 'pecora dentro' : 'pecora fuori'] || 0;
+      if (primo) {
+        // Typed at once, while Orca may still be reading the page.
+        primo = false;
+        errati += 1;
+        this.tasto(String((atteso + 1) % 10));
+        await this.sente(`Sbagliato. Esatti ${esatti}, errati ${errati}.`,
+          `a digit typed in '${box}' as the game window showed`);
+      }
+      esatti += 1;
+      this.tasto(String(atteso));
+      await this.sente(`Giusto. Esatti ${esatti}, errati ${errati}.`, `the right answer in '${box}'`);
+      const dopo = await attendi('the focus to move on', async () => {
+        const ora = await this.schermo();
+        return ora.aperta || (ora.accesi.length === 1 && ora.fuoco === ora.accesi[0] && ora.fuoco);
+      });
+      await this.sente(dopo, `the right answer in '${box}'`);
+      if (dopo !== 'avanti' && !(await this.schermo()).aperta) {
+        this.tasto('Return');
+        const aperta = await attendi('a box to open', async () => (await this.schermo()).aperta);
+        await this.sente(aperta, `Return on '${dopo}'`);
+      }
+    }
+    this.tasto('Return');
+    await this.sente('dentro, riga 1', '\'avanti\' pressed by Return');
+    // The menu bar opened by F10 holds the commands in order; Return runs the one reached.
+    for (const volte of [1, 2]) {
+      this.tasto('F10');
+      await this.sente('Azzera conteggio', 'F10');
+      this.tasto('Return');
+      await this.sente('Conteggio azzerato.', `'Azzera conteggio' chosen ${volte === 1 ? 'once' : 'again'}`);
+    }
+    for (const [comando, destra, testo, risposta] of [
+      ['Informazioni', 1, ['Velmora'], [['Return', 'dentro, riga 1']]],
+      ['Esci', 2, ['Vuoi uscire dal programma?'], [['Tab', 'No'], ['Return', 'dentro, riga 1']]],
+    ]) {
+      this.tasto('F10');
+      for (let i = 0; i < destra; i += 1) this.tasto('Right');
+      await this.sente(comando, `F10 and Right ${destra} times`);
+      this.tasto('Return');
+      for (const parole of testo) await this.sente(parole, `'${comando}' chosen`);
+      for (const [simbolo, parole] of risposta) {
+        this.tasto(simbolo);
+        await this.sente(parole, `${simbolo} in the box of '${comando}'`);
+      }
+    }
+    const tutto = detto();
+    const meadow = tutto.filter((r) => r.includes(MAI));
+    if (meadow.length) this.mancati.push(`Orca said '${MAI}': ${JSON.stringify(meadow)}`);
+    if (this.mancati.length) throw new Fallimento(`what a child did not hear:\n${this.mancati.join('\n')}`);
+    console.log(`Orca spoke ${tutto.length} utterances; ${esatti} right, ${errati} wrong answers`);
+  }
+}
+
+async function main() {
+  const argomenti = process.argv.slice(2);
+  const sito = path.resolve(argomenti[argomenti.indexOf('--sito') + 1]);
+  const servitore = await avviaServitore(sito);
+  // A window on the desktop, its page in Chromium's accessibility tree, as a reader sees it; the
+  // page opened as the browser starts, so the focus is in it, as after a click on a bookmark; the
+  // browser in Italian, as the page is, so it offers no translation.
+  const browser = await avviaChromium(['--force-renderer-accessibility', '--window-position=0,0',
+    '--window-size=1024,768', '--lang=it', '--accept-lang=it', servitore.indirizzo], false);
+  let stato = 0;
+  try {
+    const [pagina] = await browser.pages();
+    await new Ascoltatore(pagina).gioca();
+    console.log('passed');
+  } catch (errore) {
+    console.log(`FAILED: ${errore instanceof Fallimento ? errore.message : errore.stack}`);
+    stato = 1;
+  } finally {
+    await browser.close();
+    await servitore.chiudi();
+  }
+  return stato;
+}
+
+main().then((stato) => { process.exitCode = stato; });
