@@ -18,6 +18,9 @@ const {avviaServitore} = require('./servitore');
 const ATTESA = 30000;
 // What Orca must never say: the meadow is looked at, never acted on.
 const MAI = 'recinto';
+// What Orca says as it leaves focus mode for browse mode, where it keeps the keys for itself (a
+// digit becomes a jump to a heading): never while the child plays a round.
+const NAVIGAZIONE = 'Modalità navigazione';
 // An utterance of Orca's debug file: quoted, maybe over several lines, maybe followed by the
 // voice's settings.
 const UTTERANZA = /SPEECH OUTPUT: '([\s\S]*?)' ?(\{[^\n]*)?\r?\n/g;
@@ -136,6 +139,11 @@ class Ascoltatore {
         await this.sente(aperta, `Return on '${dopo}'`);
       }
     }
+    const giro = detto();
+    if (giro.includes(NAVIGAZIONE)) {
+      this.mancati.push(`Orca went into browse mode in the round, keeping the keys: ` +
+        JSON.stringify(giro.slice(giro.indexOf(NAVIGAZIONE) - 3, giro.indexOf(NAVIGAZIONE) + 1)));
+    }
     this.tasto('Return');
     await this.sente('dentro, riga 1', '\'avanti\' pressed by Return');
     // The menu bar opened by F10 holds the commands in order; Return runs the one reached.
@@ -177,12 +185,16 @@ async function main() {
   const browser = await avviaChromium(['--force-renderer-accessibility', '--window-position=0,0',
     '--window-size=1024,768', '--lang=it', '--accept-lang=it', servitore.indirizzo], false);
   let stato = 0;
+  let ascoltatore = null;
   try {
     const [pagina] = await browser.pages();
-    await new Ascoltatore(pagina).gioca();
+    ascoltatore = new Ascoltatore(pagina);
+    await ascoltatore.gioca();
     console.log('passed');
   } catch (errore) {
-    console.log(`FAILED: ${errore instanceof Fallimento ? errore.message : errore.stack}`);
+    // What went unheard before the play stopped tells why it stopped.
+    const prima = ascoltatore && !errore.message.startsWith('what') ? ascoltatore.mancati : [];
+    console.log(`FAILED: ${[...prima, errore instanceof Fallimento ? errore.message : errore.stack].join('\n')}`);
     stato = 1;
   } finally {
     await browser.close();
