@@ -52,6 +52,8 @@ void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
     Pagina::Ascolta(dialogo, "cancel", Pagina::Evento::Annulla);
     // A press beside the buttons leaves the focus on the one that has it, for Enter and Space.
     Pagina::FuocoComeSulDesktop(dialogo);
+    // An alert dialog: a reader speaks its name and text as it opens, as a desktop one.
+    dialogo.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
     val::global("document")["body"].call<void>("append", dialogo);
     dialogo.call<void>("showModal");
     fila["firstElementChild"].call<void>("focus");
