@@ -56,6 +56,15 @@ class Ascoltatore(Giocatore):
         return attendi("a box to take the typing", lambda: self.aperta(self.leggi()))
 
     def gioca(self):
+        try:
+            self.ascolta()
+        except Fallimento as errore:
+            # What went unheard before the play stopped tells why it stopped.
+            if self.mancati and not str(errore).startswith("what"):
+                raise Fallimento("\n".join(self.mancati + [str(errore)])) from None
+            raise
+
+    def ascolta(self):
         self.app = attendi("the program on the accessibility bus", self.trova_app)
         self.attendi_finestra("the start window",
                               lambda nodi: any(n.get_name() == "Avvio" for n in nodi))
@@ -111,8 +120,10 @@ class Ascoltatore(Giocatore):
             self.tasto(str(atteso))
             self.sente(f"Giusto. Esatti {esatti}, errati {errati}.",
                        f"the right answer in {box!r}")
-            dopo = attendi("the focus to move on",
-                           lambda: (lambda s: self.aperta(s) or self.acceso(s))(self.leggi()))
+            dopo = attendi(f"the right answer {atteso} typed in {box!r} to be judged and the "
+                           "focus to move on",
+                           lambda: (lambda s: self.aperta(s) != box and
+                                    (self.aperta(s) or self.acceso(s)))(self.leggi()))
             self.sente(dopo, f"the right answer in {box!r}")
             if dopo != "avanti" and not self.aperta(self.leggi()):
                 self.tasto("Return")

@@ -128,10 +128,17 @@ class Ascoltatore {
       esatti += 1;
       this.tasto(String(atteso));
       await this.sente(`Giusto. Esatti ${esatti}, errati ${errati}.`, `the right answer in '${box}'`);
-      const dopo = await attendi('the focus to move on', async () => {
-        const ora = await this.schermo();
-        return ora.aperta || (ora.accesi.length === 1 && ora.fuoco === ora.accesi[0] && ora.fuoco);
-      });
+      let dopo;
+      try {
+        dopo = await attendi('the focus to move on', async () => {
+          const ora = await this.schermo();
+          if (ora.aperta === box) return null;
+          return ora.aperta || (ora.accesi.length === 1 && ora.fuoco === ora.accesi[0] && ora.fuoco);
+        });
+      } catch (errore) {
+        throw new Fallimento(`the right answer ${atteso} typed in '${box}' was never judged: Orca ` +
+          `said ${JSON.stringify(detto().slice(this.udito))}`);
+      }
       await this.sente(dopo, `the right answer in '${box}'`);
       if (dopo !== 'avanti' && !(await this.schermo()).aperta) {
         this.tasto('Return');
@@ -144,15 +151,17 @@ class Ascoltatore {
       this.mancati.push(`Orca went into browse mode in the round, keeping the keys: ` +
         JSON.stringify(giro.slice(giro.indexOf(NAVIGAZIONE) - 3, giro.indexOf(NAVIGAZIONE) + 1)));
     }
-    this.tasto('Return');
-    await this.sente('dentro, riga 1', '\'avanti\' pressed by Return');
-    // The menu bar opened by F10 holds the commands in order; Return runs the one reached.
-    for (const volte of [1, 2]) {
+    // With the focus on 'avanti' no box judges F10, so the two resets are two announcements in a
+    // row, the same text both times. The menu bar opened by F10 begins with 'Azzera conteggio';
+    // Return runs it.
+    for (const volte of ['once', 'again']) {
       this.tasto('F10');
       await this.sente('Azzera conteggio', 'F10');
       this.tasto('Return');
-      await this.sente('Conteggio azzerato.', `'Azzera conteggio' chosen ${volte === 1 ? 'once' : 'again'}`);
+      await this.sente('Conteggio azzerato.', `'Azzera conteggio' chosen ${volte}`);
     }
+    this.tasto('Return');
+    await this.sente('dentro, riga 1', '\'avanti\' pressed by Return');
     for (const [comando, destra, testo, risposta] of [
       ['Informazioni', 1, ['Velmora'], [['Return', 'dentro, riga 1']]],
       ['Esci', 2, ['Vuoi uscire dal programma?'], [['Tab', 'No'], ['Return', 'dentro, riga 1']]],
