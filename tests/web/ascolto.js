@@ -179,7 +179,9 @@ class Ascoltatore {
     const tutto = detto();
     const meadow = tutto.filter((r) => r.includes(MAI));
     if (meadow.length) this.mancati.push(`Orca said '${MAI}': ${JSON.stringify(meadow)}`);
-    if (this.mancati.length) throw new Fallimento(`what a child did not hear:\n${this.mancati.join('\n')}`);
+    if (this.mancati.length) {
+      throw new Fallimento(`what a child did not hear:\n${this.mancati.join('\n')}`);
+    }
     console.log(`Orca spoke ${tutto.length} utterances; ${esatti} right, ${errati} wrong answers`);
   }
 }
@@ -203,7 +205,8 @@ async function main() {
   } catch (errore) {
     // What went unheard before the play stopped tells why it stopped.
     const prima = ascoltatore && !errore.message.startsWith('what') ? ascoltatore.mancati : [];
-    console.log(`FAILED: ${[...prima, errore instanceof Fallimento ? errore.message : errore.stack].join('\n')}`);
+    const perche = errore instanceof Fallimento ? errore.message : errore.stack;
+    console.log(`FAILED: ${[...prima, perche].join('\n')}`);
     stato = 1;
   } finally {
     await browser.close();
