@@ -60,7 +60,7 @@ async function giudica(pagina) {
     const giudizio = await pagina.evaluate(() => {
       const regioni = Array.from(document.querySelectorAll('#annunci [role=status]'));
       document.body.dataset.fuoco = document.activeElement.dataset.nome || '';
-      document.body.dataset.annuncio = regioni.map((r) => r.textContent).join('');
+      document.body.dataset.annuncio = regioni.map((r) => r.textContent.trim()).join('');
       Module._velmora_giudica();
       return document.body.dataset.giudizio;
     });

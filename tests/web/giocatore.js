@@ -750,7 +750,7 @@ class Giocatore {
         window.__velmoraAnnunci = [];
         new MutationObserver((cambi) => {
           for (const c of cambi) {
-            for (const n of c.addedNodes) if (n.textContent) window.__velmoraAnnunci.push(n.textContent);
+            for (const n of c.addedNodes) if (n.textContent) window.__velmoraAnnunci.push(n.textContent.trim());
           }
         }).observe(document.getElementById('annunci'), {childList: true, subtree: true});
       }
@@ -764,7 +764,7 @@ class Giocatore {
     const albero = await this.alberoAccessibile();
     const vivo = (n) => ((n.properties || []).find((p) => p.name === 'live') || {value: {}}).value.value;
     return [...albero.perId.values()].filter((n) => ['polite', 'assertive'].includes(vivo(n))).map((n) =>
-      ({dom: n.backendDOMNodeId, ruolo: n.role.value, vivo: vivo(n), testo: Giocatore.letto(albero, n).nome}));
+      ({dom: n.backendDOMNodeId, ruolo: n.role.value, vivo: vivo(n), testo: Giocatore.letto(albero, n).nome.trim()}));
   }
 
   // The elements that took the focus since the last ask, by accessible name (else tag).

@@ -221,10 +221,12 @@ void MenuDaTastiera(val &finestra, val &menu) {
 
 void Annuncia(std::string_view testo) {
     // The text goes into the region emptied last time, and the other is emptied: a reader is
-    // told of text appearing where there was none, the same text as before included.
+    // told of text appearing where there was none. In the second region it ends in a no-break
+    // space, which is not heard: Orca drops a live text equal to the last one it was told, so the
+    // same announcement twice in a row reaches it as two texts.
     static int prossima = 0;
     val regioni = Annunci()["children"];
-    regioni[prossima].set("textContent", std::string(testo));
+    regioni[prossima].set("textContent", std::string(testo) + (prossima ? "\u00A0" : ""));
     regioni[1 - prossima].set("textContent", std::string());
     prossima = 1 - prossima;
 }
