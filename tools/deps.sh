@@ -2,6 +2,7 @@
 # Installs the Debian packages Velmora needs, on Debian 12 or 13; a no-op when all are there.
 # Sourced by run.sh, test.sh and the tools:
 #   velmora_install_deps gioco   what building and playing the game need (run.sh)
+#   velmora_install_deps pacchetto  that and what building its Debian package needs (package.sh)
 #   velmora_install_deps         that and everything the tests, benchmarks and packages need
 # Names that differ between releases are left to Debian's own defaults: `clang` and
 # `libclang-rt-dev` bring each release's default clang and its sanitizer runtimes.
@@ -13,6 +14,8 @@ VELMORA_PACCHETTI_GIOCO=(
     # the stand-in for Arial, the bell played when a cue file is bad, native Wayland
     fonts-liberation2 sound-theme-freedesktop qt6-wayland
 )
+
+VELMORA_PACCHETTI_PACCHETTO=(dpkg-dev file)
 
 VELMORA_PACCHETTI_PROVE=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -46,7 +49,9 @@ VELMORA_PACCHETTI_PROVE=(
 
 velmora_install_deps() {
     local voluti=("${VELMORA_PACCHETTI_GIOCO[@]}")
-    if [ "${1:-}" != gioco ]; then
+    if [ "${1:-}" = pacchetto ]; then
+        voluti+=("${VELMORA_PACCHETTI_PACCHETTO[@]}")
+    elif [ "${1:-}" != gioco ]; then
         voluti+=("${VELMORA_PACCHETTI_PROVE[@]}")
         # Debian ships npm apart from nodejs; other builds of nodejs bring their own and
         # conflict with Debian's.

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Installs the Debian package with apt, without recommended packages, into a pristine Debian 12
-# or 13 root made by debootstrap; plays a whole game there under Xvfb against /usr/games/velmora;
-# then removes the package and checks that nothing of it is left. The one package built on
-# Debian 12 serves both releases. It downloads from Debian's mirror, so ./test.sh does not run
-# it. Run as root:
+# or 13 root of its architecture made by debootstrap (an arm64 one runs under qemu-user); plays
+# a whole game there under Xvfb against /usr/games/velmora; then removes the package and checks
+# that nothing of it is left. The one package built on Debian 12 serves both releases. It
+# downloads from Debian's mirror, so ./test.sh does not run it. Run as root:
 #   tools/pristine-install.sh [--rilascio 12|13] [velmora_<version>_<arch>.deb]
 # (Debian 12 unless told; builds the package if none is given). The bare root and the
 # downloaded packages are kept between runs (tools/radice.sh); every run starts from a fresh
@@ -23,8 +23,7 @@ if [ "${1:-}" = --dentro ]; then
     # Installed after the game, so nothing they bring can stand in for a dependency it lacks
     # when apt resolves it.
     echo "== installing the test desktop"
-    nel apt-get install -y -q --no-install-recommends xvfb xauth x11-utils openbox xdotool \
-        dbus-daemon dbus-bin at-spi2-core python3-gi python3-pyatspi python3-pil pulseaudio
+    nel apt-get install -y -q --no-install-recommends "${VELMORA_SCRIVANIA[@]}"
     echo "== playing /usr/games/velmora"
     nel /usr/bin/python3 /opt/velmora/tests/pacchetto/gioca_installato.py \
         --programma /usr/games/velmora --schermate /opt/velmora/schermate
@@ -65,10 +64,14 @@ if [ -z "$deb" ]; then
     deb=$(ls "$PWD"/build-deb/velmora_*.deb)
 fi
 
+# A package of another architecture (arm64) goes into a root of its own, run under qemu-user.
+architettura=$(dpkg-deb --field "$deb" Architecture)
+[ "$architettura" != "$(dpkg --print-architecture)" ] || architettura=
+
 lavoro=$(mktemp -d /var/tmp/velmora-pulita.XXXXXX)
 trap 'rm -rf "$lavoro"' EXIT
 radice=$lavoro/radice
-velmora_copia_radice "$rilascio" "$radice"
+velmora_copia_radice "$rilascio" "$radice" "$architettura"
 mkdir -p "$radice/opt/velmora/tests"
 cp -r tests/e2e tests/pacchetto "$radice/opt/velmora/tests/"
 cp "$deb" "$radice/opt/velmora/"

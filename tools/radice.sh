@@ -6,6 +6,12 @@
 
 VELMORA_CACHE=${VELMORA_CACHE:-/var/cache/velmora}
 
+# The test desktop a root plays a whole game on (tests/pacchetto/gioca_installato.py): the X
+# server, its window manager and key presser, the accessibility bus the player reads, the player's
+# Python and a sound server.
+VELMORA_SCRIVANIA=(xvfb xauth x11-utils openbox xdotool dbus-daemon dbus-bin at-spi2-core
+    python3-gi python3-pyatspi python3-pil pulseaudio)
+
 # Debian 12 and 13 by number or by name; prints the release's name.
 velmora_nome_rilascio() {
     case "$1" in
@@ -36,29 +42,53 @@ velmora_specchio() {
 }
 
 # Makes the bare root of release $1 unless it is there, from the machine's mirror through its
-# apt proxy, if it has one; prints its path.
+# apt proxy, if it has one; prints its path. Its architecture is this machine's, or $2 (arm64),
+# whose programs run under qemu-user.
 velmora_radice_nuda() {
-    local nuda=$VELMORA_CACHE/$1-minbase specchio http_proxy=
+    local nuda=$VELMORA_CACHE/$1${2:+-$2}-minbase specchio http_proxy=
     if [ ! -d "$nuda" ]; then
         specchio=$(velmora_specchio)
         eval "$(apt-config shell http_proxy Acquire::http::Proxy)"
+        [ -z "${2:-}" ] || velmora_qemu_arm64
         echo "== making the bare Debian root $nuda from $specchio" >&2
         mkdir -p "$VELMORA_CACHE"
         rm -rf "$nuda.tmp"
-        http_proxy=$http_proxy debootstrap --variant=minbase "$1" "$nuda.tmp" "$specchio" >&2
+        http_proxy=$http_proxy debootstrap --variant=minbase ${2:+--arch="$2"} "$1" "$nuda.tmp" \
+            "$specchio" >&2
         mv "$nuda.tmp" "$nuda"
     fi
     echo "$nuda"
 }
 
-# A fresh copy of the bare root of release $1 in the new folder $2, given this machine's access
+# Has the kernel run arm64 programs through this machine's qemu-user: installs it if missing,
+# mounts binfmt_misc where no init system did and registers qemu there. The interpreter is
+# opened when registered, so the programs of a root of another release run under it too.
+velmora_qemu_arm64() {
+    local binfmt=/proc/sys/fs/binfmt_misc
+    [ -e /usr/lib/binfmt.d/qemu-aarch64.conf ] ||
+        apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 \
+            qemu-user-static >/dev/null
+    [ -e $binfmt/register ] || mount -t binfmt_misc binfmt_misc $binfmt
+    [ -e $binfmt/qemu-aarch64 ] || cat /usr/lib/binfmt.d/qemu-aarch64.conf >$binfmt/register
+    echo 1 >$binfmt/qemu-aarch64
+}
+
+# The version of the qemu-user that runs arm64 programs here, as "7.2.x".
+velmora_versione_qemu() {
+    local interprete
+    interprete=$(awk '$1 == "interpreter" { print $2 }' /proc/sys/fs/binfmt_misc/qemu-aarch64)
+    "$(readlink -f "$interprete")" --version | awk 'NR == 1 { print $3 }'
+}
+
+# A fresh copy of the bare root of release $1 in the new folder $2 (of architecture $3 if
+# given, as velmora_radice_nuda's), given this machine's access
 # to the package registries: its resolver, its apt settings for reaching the mirror (proxy,
 # validity checks of a snapshot), the certificate authorities it trusts beyond Debian's (a
 # proxy's own, say), which the root's ca-certificates adds to its bundle when it is installed,
 # and its npm settings (registry, proxy, CA file).
 velmora_copia_radice() {
     local nuda
-    nuda=$(velmora_radice_nuda "$1")
+    nuda=$(velmora_radice_nuda "$1" "${3:-}")
     cp -a "$nuda" "$2"
     cp /etc/resolv.conf "$2/etc/resolv.conf"
     apt-config dump | grep -E '^Acquire::((https?|ftp)::Proxy|Check-Valid-Until|Check-Date)[ :]' \
@@ -100,8 +130,10 @@ velmora_monta() {
 velmora_nel() {
     local radice=$1
     shift
+    # An arm64 program runs under qemu-user as on a Raspberry Pi 4's CPU: under qemu's default
+    # one, Debian 13's arm64 libraries run three times slower. Other programs ignore it.
     chroot "$radice" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
+        DEBIAN_FRONTEND=noninteractive QEMU_CPU=cortex-a72 "$@"
 }
 
 # Stops whatever still runs inside the root $1 (a daemon a failed test left behind).
