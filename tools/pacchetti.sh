@@ -157,7 +157,8 @@ if [ -n "${COSTRUZIONE_RADICE:-}" ]; then
     for architettura in arm64 amd64; do
         for rilascio in 12 13; do
             fase "$architettura package installed and played in Debian $rilascio" \
-                tools/pristine-install.sh --rilascio $rilascio "$uscita"/velmora_*_"$architettura".deb
+                tools/pristine-install.sh --rilascio $rilascio \
+                "$uscita"/velmora_*_"$architettura".deb
         done
     done
 else
