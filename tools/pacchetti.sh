@@ -115,14 +115,11 @@ costruisci() {
     COSTRUZIONE_RADICE=$radice
 }
 
-# Under qemu older than 10, a program run by the emulated one fails to start (QProcess's error
-# -2): the held key's test has xdotool press it.
+# qemu-user refuses the clone Debian 12's Qt starts a program with (CLONE_VM, CLONE_VFORK and
+# CLONE_PIDFD give EINVAL, so QProcess reports -2), under qemu 7.2 and 10 alike; the held key's
+# test has xdotool press the key.
 prove_arm64() {
-    local salta=()
-    if [ "${qemu%%.*}" -lt 10 ]; then
-        echo "skipped: tasti_ripetizione_x11, as under qemu $qemu QProcess cannot start xdotool"
-        salta=(-E '^tasti_ripetizione_x11$')
-    fi
+    echo "skipped: tasti_ripetizione_x11, as under qemu $qemu Qt 6.4's QProcess starts nothing"
     nella "$COSTRUZIONE_RADICE" bookworm sh -c 'cd /opt/velmora &&
         cmake -S . -B /opt/costruzioni/prove-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DVELMORA_WERROR=ON -DVELMORA_BENCH=OFF \
@@ -130,7 +127,7 @@ prove_arm64() {
         cmake --build /opt/costruzioni/prove-arm64 -j"$(nproc)" >/dev/null &&
         cd /opt/costruzioni/prove-arm64 &&
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)" \
-            -LE e2e "$@"' sh "${salta[@]}"
+            -LE e2e -E "^tasti_ripetizione_x11\$"'
 }
 
 # The package check needs the program's libraries to play it unpacked: apt installs what the
