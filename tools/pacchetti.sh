@@ -90,7 +90,7 @@ fase() {
 
 costruisci() {
     local radice
-    radice=$(radice_tenuta bookworm-costruzione bookworm "" "${COSTRUZIONE[@]}")
+    radice=$(radice_tenuta bookworm-costruzione bookworm "" "${COSTRUZIONE[@]}") || return
     rm -rf "$radice/opt/velmora" "$radice/opt/costruzioni"
     git clone -q --no-local . "$radice/opt/velmora"
     echo "== building $(git rev-parse --short HEAD) for amd64 and arm64 on Debian 12"
@@ -134,8 +134,8 @@ prove_arm64() {
 # package depends on, then controlla_pacchetto.py asks it about the package itself.
 controlla_arm64() {
     local radice deb
-    deb=$(ls "$uscita"/velmora_*_arm64.deb)
-    radice=$(radice_tenuta bookworm-arm64-controllo bookworm arm64 "${CONTROLLO[@]}")
+    deb=$(ls "$uscita"/velmora_*_arm64.deb) || return
+    radice=$(radice_tenuta bookworm-arm64-controllo bookworm arm64 "${CONTROLLO[@]}") || return
     rm -rf "$radice/opt/velmora"
     mkdir -p "$radice/opt/velmora/tests"
     cp -r tests/e2e tests/pacchetto "$radice/opt/velmora/tests/"
