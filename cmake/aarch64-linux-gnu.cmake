@@ -1,8 +1,7 @@
 # Cross-compiles for 64-bit ARM Linux (Debian's arm64: the Raspberry Pi 4 and 5) with Debian's
 # cross compiler against the arm64 development packages installed beside this machine's own
 # (multiarch); Qt's tools (moc, uic, rcc) are this machine's. What it builds (the tests) runs
-# under qemu-user through the kernel's binfmt_misc. tools/package.sh picks it for arm64:
-#   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+# under qemu-user through the kernel's binfmt_misc. The presets deb-arm64 and test-arm64 pick it.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(VELMORA_TRIPLA aarch64-linux-gnu)

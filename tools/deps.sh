@@ -2,7 +2,7 @@
 # Installs the Debian packages Velmora needs, on Debian 12 or 13; a no-op when all are there.
 # Sourced by run.sh, test.sh and the tools:
 #   velmora_install_deps gioco   what building and playing the game need (run.sh)
-#   velmora_install_deps pacchetto  that and what building its Debian package needs (package.sh)
+#   velmora_install_deps pacchetto  that and what building its Debian package needs (preset deb)
 #   velmora_install_deps         that and everything the tests, benchmarks and packages need
 # Names that differ between releases are left to Debian's own defaults: `clang` and
 # `libclang-rt-dev` bring each release's default clang and its sanitizer runtimes.

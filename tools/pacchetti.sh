@@ -1,6 +1,6 @@
 #!/bin/bash
-# Builds both Debian packages, velmora_<version>_amd64.deb and velmora_<version>_arm64.deb, with
-# tools/package.sh from a fresh clone of this repository's HEAD inside a Debian 12 root, whatever
+# Builds both Debian packages, velmora_<version>_amd64.deb and velmora_<version>_arm64.deb, by the
+# presets deb and deb-arm64 from a fresh clone of this repository's HEAD inside a Debian 12 root, whatever
 # this machine's release, so each installs on Debian 12 and 13 alike (and on Raspberry Pi OS,
 # which is Debian 12); the arm64 one is cross-compiled (cmake/aarch64-linux-gnu.cmake). Then it
 # tries them: the arm64 build's unit and GUI tests under qemu-user, the package check
@@ -91,19 +91,22 @@ fase() {
 costruisci() {
     local radice
     radice=$(radice_tenuta bookworm-costruzione bookworm "" "${COSTRUZIONE[@]}") || return
-    rm -rf "$radice/opt/velmora" "$radice/opt/costruzioni"
+    rm -rf "$radice/opt/velmora"
     git clone -q --no-local . "$radice/opt/velmora"
     echo "== building $(git rev-parse --short HEAD) for amd64 and arm64 on Debian 12"
-    nella "$radice" bookworm sh -c 'cd /opt/velmora &&
-        tools/package.sh /opt/costruzioni/amd64 >/dev/null &&
-        tools/package.sh /opt/costruzioni/arm64 arm64 >/dev/null' || return
+    nella "$radice" bookworm bash -c 'cd /opt/velmora && source tools/deps.sh &&
+        velmora_install_deps pacchetto &&
+        cmake --workflow --preset deb --fresh >/dev/null &&
+        cmake --workflow --preset deb-arm64 --fresh >/dev/null' || return
     rm -rf "$uscita"
     mkdir -p "$uscita"
     # The two files are named by the architecture their package says: a build for the wrong one
     # would overwrite the other.
-    local architettura deb detta
+    local architettura cartella deb detta
     for architettura in amd64 arm64; do
-        deb=$(ls "$radice/opt/costruzioni/$architettura"/velmora_*.deb)
+        cartella=build-deb
+        [ "$architettura" = amd64 ] || cartella=build-deb-$architettura
+        deb=$(ls "$radice/opt/velmora/$cartella"/velmora_*.deb)
         detta=$(dpkg-deb --field "$deb" Architecture)
         if [ "$detta" != "$architettura" ]; then
             echo "FAIL: the $architettura build made a package for $detta"
@@ -121,13 +124,8 @@ costruisci() {
 prove_arm64() {
     echo "skipped: tasti_ripetizione_x11, as under qemu $qemu Qt 6.4's QProcess starts nothing"
     nella "$COSTRUZIONE_RADICE" bookworm sh -c 'cd /opt/velmora &&
-        cmake -S . -B /opt/costruzioni/prove-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DVELMORA_WERROR=ON -DVELMORA_BENCH=OFF \
-            -DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/aarch64-linux-gnu.cmake >/dev/null &&
-        cmake --build /opt/costruzioni/prove-arm64 -j"$(nproc)" >/dev/null &&
-        cd /opt/costruzioni/prove-arm64 &&
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)" \
-            -LE e2e -E "^tasti_ripetizione_x11\$"'
+        CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) CTEST_PARALLEL_LEVEL=$(nproc) \
+            cmake --workflow --preset test-arm64 --fresh'
 }
 
 # The package check needs the program's libraries to play it unpacked: apt installs what the

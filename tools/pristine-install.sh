@@ -57,10 +57,11 @@ if [ "${1:-}" = --rilascio ]; then
 fi
 deb=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
-# tools/package.sh installs what building the package needs.
 command -v debootstrap >/dev/null ||
     apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 debootstrap >/dev/null
 if [ -z "$deb" ]; then
+    source tools/deps.sh
+    velmora_install_deps pacchetto
     CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset deb --fresh >/dev/null
     deb=$(ls "$PWD"/build-deb/velmora_*.deb)
 fi
