@@ -62,7 +62,7 @@ velmora_install_deps() {
     for p in "${voluti[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    [ ${#missing[@]} -eq 0 ] && { [ "${1:-}" = gioco ] || velmora_locale_italiana; return; }
+    [ ${#missing[@]} -eq 0 ] && { [ -n "${1:-}" ] || velmora_locale_italiana; return; }
     if [ "$(id -u)" -ne 0 ]; then
         echo "Velmora needs these Debian packages; install them as root:" >&2
         echo "  apt-get install ${missing[*]}" >&2
@@ -71,10 +71,11 @@ velmora_install_deps() {
     echo "Installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq -o DPkg::Lock::Timeout=600 && apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null || return
-    [ "${1:-}" = gioco ] || velmora_locale_italiana
+    [ -n "${1:-}" ] || velmora_locale_italiana
 }
 
 # Orca speaks Italian only where the it_IT.UTF-8 locale is built; Debian builds none by itself.
+# Only the whole suite's set-up builds it: the game and its package need no locale.
 velmora_locale_italiana() {
     locale -a | grep -qx 'it_IT.utf8' && return 0
     if [ "$(id -u)" -ne 0 ]; then
