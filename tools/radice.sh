@@ -119,6 +119,9 @@ velmora_copia_npmrc() {
 # namespace of its own (unshare --mount --propagation private), whose mounts go away with it.
 velmora_monta() {
     local radice=$1 rilascio=$2
+    # The root a mount point of its own, as a machine's / is: in it, `unshare --mount` (the Orca
+    # tests' own PID namespace) can make its mounts private.
+    mount --bind "$radice" "$radice"
     mount -t proc proc "$radice/proc"
     mount --rbind /dev "$radice/dev"
     mount --rbind /sys "$radice/sys"

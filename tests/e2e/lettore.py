@@ -60,8 +60,10 @@ def avvia_orca(scrivania, registro):
     fine = time.monotonic() + ATTESA_ORCA
     while not leggi_detto(registro):
         if orca.poll() is not None:
+            with open(registro, encoding="utf-8", errors="replace") as f:
+                detto = f.read()[-2000:]
             raise ErroreScrivania(f"Orca ended with status {orca.returncode} before it said "
-                                  "anything")
+                                  f"anything; it printed:\n{detto}")
         if time.monotonic() > fine:
             raise ErroreScrivania(f"Orca said nothing within {ATTESA_ORCA:.0f} s")
         time.sleep(0.1)
