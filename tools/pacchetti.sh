@@ -138,6 +138,8 @@ controlla_arm64() {
     mkdir -p "$radice/opt/velmora/tests"
     cp -r tests/e2e tests/pacchetto "$radice/opt/velmora/tests/"
     cp "$deb" "$radice/opt/velmora/"
+    # The check expects the cues the build copied beside its package.
+    cp -r "$COSTRUZIONE_RADICE/opt/velmora/build-deb-arm64/suoni" "$radice/opt/velmora/"
     nella "$radice" bookworm sh -c 'cd /opt/velmora &&
         apt-get satisfy -y -qq --no-install-recommends "$(dpkg-deb --field "$1" Depends)" \
             >/dev/null &&
