@@ -52,6 +52,10 @@ class Ascoltatore(Giocatore):
         self.udito = len(leggi_detto(self.registro))
         self.schermo.tasto(simbolo)
 
+    def menu(self, nome):
+        self.udito = len(leggi_detto(self.registro))
+        super().menu(nome)
+
     def aperta_ora(self):
         return attendi("a box to take the typing", lambda: self.aperta(self.leggi()))
 
@@ -84,7 +88,6 @@ class Ascoltatore(Giocatore):
         for comando, testo, risposta in (
                 ("Informazioni", ("OK",), (("Return", "dentro, riga 1"),)),
                 ("Esci", ("Sì",), (("Tab", "No"), ("Return", "dentro, riga 1")))):
-            self.udito = len(leggi_detto(self.registro))
             self.menu(comando)
             for parole in testo:
                 self.sente(parole, f"'{comando}' chosen")
