@@ -9,12 +9,31 @@ cd "$(dirname "$0")"
 source tools/deps.sh
 velmora_install_deps
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# Twice the cores: most of a stage's time is its plays, which wait on their desktops.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$((2 * $(nproc)))}
 rm -rf build-test build-deb build-test-win build-test-web
-# The ten-thousand-event monkey runs once, in the plain build. So does the Wayland play: Qt 6.4's
+
+# Runs the stages named after the lane one after another, each line of their output marked with
+# the lane; fails at the first stage that fails.
+corsia() {
+    local nome=$1 stadio
+    shift
+    for stadio in "$@"; do
+        cmake --workflow --preset "$stadio" || { echo "stage $stadio FAILED"; return 1; }
+    done 2>&1 | sed -u "s/^/[$nome] /"
+}
+
+# Two lanes at once, so that one lane's builds use the cores while the other's plays wait. The
+# ten-thousand-event monkey runs once, in the plain build. So does the Wayland play: Qt 6.4's
 # xdg-shell plugin leaks an activation token at every focus change
 # (QWaylandXdgSurface::requestActivate), and its allocations' stacks stop at libwayland-client,
 # too short for a suppression to name it (the test preset sanitizers leaves both out).
-for stadio in test deb-test windows-test web-test sanitizers; do
-    cmake --workflow --preset "$stadio"
-done
+corsia linux test deb-test sanitizers &
+linux=$!
+corsia windows-web windows-test web-test &
+windows_web=$!
+esito=0
+wait $linux || esito=1
+wait $windows_web || esito=1
+[ $esito -eq 0 ] && echo "every stage passed" || echo "a stage FAILED: see the lines marked FAILED"
+exit $esito
