@@ -16,6 +16,9 @@ const {avviaChromium} = require('./chromium');
 const {avviaServitore} = require('./servitore');
 
 const ATTESA = 30000;
+// The whole play's time: past it the play stops and says what it waited for, well before
+// lettore.py stops it unheard (540 s). A round heard whole takes seconds.
+const PARTITA = 300000;
 // What Orca must never say: the meadow is looked at, never acted on.
 const MAI = 'recinto';
 // What Orca says as it leaves focus mode for browse mode, where it keeps the keys for itself (a
@@ -26,13 +29,25 @@ const NAVIGAZIONE = 'Modalità navigazione';
 const UTTERANZA = /SPEECH OUTPUT: '([\s\S]*?)' ?(\{[^\n]*)?\r?\n/g;
 
 class Fallimento extends Error {}
+// The play past its time: the wait that ran out is no missing word, the play ends there.
+class FuoriTempo extends Fallimento {}
 
+const finePartita = Date.now() + PARTITA;
+
+// Polls `condizione` until it gives a true value, which it returns; fails at `scadenza` or at the
+// play's end, also where the condition itself never answers (a page that hangs).
 async function attendi(cosa, condizione, scadenza = ATTESA) {
-  const fine = Date.now() + scadenza;
+  const fine = Math.min(Date.now() + scadenza, finePartita);
+  const scaduto = () => (fine === finePartita ?
+    new FuoriTempo(`the play ran past ${PARTITA / 1000} s, waiting for ${cosa}`) :
+    new Fallimento(`waited ${scadenza / 1000} s for ${cosa}`));
   for (;;) {
-    const valore = await condizione();
+    let timer;
+    const valore = await Promise.race([condizione(), new Promise((_, rifiuta) => {
+      timer = setTimeout(() => rifiuta(scaduto()), Math.max(0, fine - Date.now()));
+    })]).finally(() => clearTimeout(timer));
     if (valore) return valore;
-    if (Date.now() > fine) throw new Fallimento(`waited ${scadenza / 1000} s for ${cosa}`);
+    if (Date.now() > fine) throw scaduto();
     await new Promise((r) => setTimeout(r, 20));
   }
 }
@@ -74,7 +89,7 @@ class Ascoltatore {
 
   tasto(simbolo) {
     this.udito = detto().length;
-    execFileSync('xdotool', ['key', simbolo]);
+    execFileSync('xdotool', ['key', simbolo], {timeout: ATTESA});
   }
 
   // Waits until Orca has said `parole` since the last key, and notes it missing if it does not;
@@ -88,7 +103,7 @@ class Ascoltatore {
         return sentito.filter((r) => cerca.test(r)).length >= volte;
       });
     } catch (errore) {
-      if (!(errore instanceof Fallimento)) throw errore;
+      if (!(errore instanceof Fallimento) || errore instanceof FuoriTempo) throw errore;
       this.mancati.push(`after ${dopo}, Orca did not say '${parole}'` +
         `${volte > 1 ? ` ${volte} times` : ''}; it said ${JSON.stringify(sentito)}`);
     }
@@ -206,7 +221,8 @@ async function main() {
     // What went unheard before the play stopped tells why it stopped.
     const prima = ascoltatore && !errore.message.startsWith('what') ? ascoltatore.mancati : [];
     const perche = errore instanceof Fallimento ? errore.message : errore.stack;
-    console.log(`FAILED: ${[...prima, perche].join('\n')}`);
+    console.log(`FAILED: ${[...prima, perche].join('\n')}\nOrca's last words: ` +
+      JSON.stringify(detto().slice(-8)));
     stato = 1;
   } finally {
     await browser.close();
