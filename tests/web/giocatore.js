@@ -800,7 +800,7 @@ class Giocatore {
   }
 
   // Fails unless `atteso` is all a screen reader was told since the last ask, and told as a reader
-  // hears it: in Chromium's accessibility tree every live region is a polite status, and `atteso`
+  // hears it: in Chromium's accessibility tree every live region is a plain polite one, and `atteso`
   // is new text in one of them, which it holds alone, the others holding none; and the open box
   // `box`, if given, still has the focus.
   async annunciato(atteso, box) {
@@ -822,7 +822,8 @@ class Giocatore {
     const mancati = [
       [nuove.length === 1 && nuove[0].testo === atteso,
         `a reader is told ${nuove.length ? nuove.map((r) => `'${r.testo}'`).join(', ') : 'nothing new'}`],
-      [vive.every((r) => r.ruolo === 'status' && r.vivo === 'polite'), 'a live region is no polite status'],
+      [vive.every((r) => r.ruolo === 'generic' && r.vivo === 'polite'),
+        'a live region is no plain polite region'],
       [vive.filter((r) => r.testo).length === 1, 'another live region still holds text'],
     ].filter(([vero]) => !vero).map(([, cosa]) => cosa);
     if (mancati.length) {

@@ -36,6 +36,9 @@ void BoxMessaggio::Apri(const ContenutoBox &contenuto, Messaggio::Seguito poi) {
     dialogo.call<void>("append", paragrafo);
 
     val fila = Pagina::Crea("div", "pulsanti");
+    // An application, as the window is: a reader in focus mode stays in it on the buttons and
+    // passes Return, Tab and Esc to the box (Orca 48 reads a page's other buttons in browse mode).
+    fila.call<void>("setAttribute", std::string("role"), std::string("application"));
     for (const ContenutoBox::Pulsante &scelta : contenuto.pulsanti) {
         val pulsante = Pagina::Crea("button");
         pulsante.set("type", std::string("button"));
