@@ -2,13 +2,12 @@
 // Plays the web page as a child who cannot see the screen plays it with Orca, in Chromium on the
 // test desktop lettore.py sets up (its accessibility on, as a reader needs): every key a real key
 // press on the X server, which Orca hears first, as it hears a child's. Space on 'Avvio' pressed
-// while Orca is still reading the page, and a digit typed as soon as Orca is in focus mode, while
-// it still speaks, must reach the game; then a whole round by the keyboard, in which Orca must
-// say every verdict, the box or move button after each right answer, the first box after
-// 'avanti', both of two resets in a row, the open box after 'Informazioni' and after 'Esci'
-// answered No, and never the meadow. The page is read through the DevTools protocol only for
-// the answer a box wants; what the child hears is checked on Orca's words alone, the "SPEECH
-// OUTPUT" lines of its debug file (VELMORA_ORCA_REGISTRO).
+// and a digit typed while Orca is still reading the page must reach the game; then a whole round
+// by the keyboard, in which Orca must say every verdict, the box or move button after each right
+// answer, the first box after 'avanti', both of two resets in a row, the open box after
+// 'Informazioni' and after 'Esci' answered No, and never the meadow. The page is read through
+// the DevTools protocol only for the answer a box wants; what the child hears is checked on
+// Orca's words alone, the "SPEECH OUTPUT" lines of its debug file (VELMORA_ORCA_REGISTRO).
 //   node ascolto.js --sito DIR
 const {execFileSync} = require('child_process');
 const fs = require('fs');
@@ -25,8 +24,6 @@ const MAI = 'recinto';
 // What Orca says as it leaves focus mode for browse mode, where it keeps the keys for itself (a
 // digit becomes a jump to a heading): never while the child plays a round.
 const NAVIGAZIONE = 'Modalità navigazione';
-// What it says as it goes into focus mode, where it passes every key on.
-const FOCUS = 'Modalità focus';
 // An utterance of Orca's debug file: quoted, maybe over several lines, maybe followed by the
 // voice's settings.
 const UTTERANZA = /SPEECH OUTPUT: '([\s\S]*?)' ?(\{[^\n]*)?\r?\n/g;
@@ -136,19 +133,8 @@ class Ascoltatore {
       if (!box) break;
       const atteso = s.pecore[box.startsWith('dentro') ? 'pecora dentro' : 'pecora fuori'] || 0;
       if (primo) {
-        // Typed as soon as Orca listens in focus mode, where it passes every key on. Orca 43 is
-        // in it from the page's load; Orca 48 reads the start window's button in browse mode
-        // (a digit there is its jump to a heading) and goes into focus mode only as the focus
-        // reaches the box, a text field, and a key pressed while it switches is lost among the
-        // keys it still holds. So the child first presses Return, no answer in a box: once
-        // Orca has echoed it, Orca holds no digit.
+        // Typed at once, while Orca may still be reading the page.
         primo = false;
-        await attendi(`Orca to say '${FOCUS}'`, () => {
-          const ora = detto();
-          return ora.lastIndexOf(FOCUS) > ora.lastIndexOf(NAVIGAZIONE);
-        });
-        this.tasto('Return');
-        await this.sente('invio', `Return in '${box}'`);
         errati += 1;
         this.tasto(String((atteso + 1) % 10));
         await this.sente(`Sbagliato. Esatti ${esatti}, errati ${errati}.`,
