@@ -63,16 +63,24 @@ const char *Booleano(bool vero) {
 }
 
 // The text a window shows, asked of the window itself: an edit box's own text is not its caption.
+// The program may lengthen the text between the two asks (" 9" becoming " 10"), so a text that
+// fills the buffer may have been cut: it is read again into one twice as large.
 std::wstring Testo(HWND finestra) {
     DWORD_PTR lunghezza = 0;
     if (!SendMessageTimeoutW(finestra, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &lunghezza))
         return L"";
-    std::wstring testo(lunghezza + 1, L'\0');
-    DWORD_PTR letti = 0;
-    SendMessageTimeoutW(finestra, WM_GETTEXT, testo.size(), reinterpret_cast<LPARAM>(testo.data()),
-                        SMTO_ABORTIFHUNG, 2000, &letti);
-    testo.resize(letti);
-    return testo;
+    for (std::size_t posto = lunghezza + 2;; posto *= 2) {
+        std::wstring testo(posto, L'\0');
+        DWORD_PTR letti = 0;
+        if (!SendMessageTimeoutW(finestra, WM_GETTEXT, posto,
+                                 reinterpret_cast<LPARAM>(testo.data()), SMTO_ABORTIFHUNG, 2000,
+                                 &letti))
+            return L"";
+        if (letti + 1 < posto) {
+            testo.resize(letti);
+            return testo;
+        }
+    }
 }
 
 std::wstring Classe(HWND finestra) {
