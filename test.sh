@@ -30,10 +30,13 @@ corsia() {
 # too short for a suppression to name it (the test preset sanitizers leaves both out).
 corsia linux test deb-test sanitizers &
 linux=$!
-corsia windows-web windows-test web-test &
-windows_web=$!
+corsia windows windows-test &
+windows=$!
 esito=0
 wait $linux || esito=1
-wait $windows_web || esito=1
+wait $windows || esito=1
+# The web stage last, alone: Orca 43 passes the page's keys on only if Chromium reports the
+# page loaded before the start window's focus, which a busy machine can turn round.
+corsia web web-test || esito=1
 [ $esito -eq 0 ] && echo "every stage passed" || echo "a stage FAILED: see the lines marked FAILED"
 exit $esito
