@@ -13,7 +13,7 @@ const {avviaServitore} = require('./servitore');
 
 const PAGINA = '<!doctype html><html lang="it"><head><meta charset="utf-8"><title>Conformità</title>' +
   '<link rel="icon" href="data:,"></head><body><div id="velmora"></div>' +
-  '<div id="annunci"><div role="status"></div><div role="status"></div></div>' +
+  '<div id="annunci"><div aria-live="polite"></div><div aria-live="polite"></div></div>' +
   '<script src="velmora_conformita_web.js"></script></body></html>';
 
 // The DevTools key of one of ours that is no digit or letter, by its key code (Tasto.h).
@@ -58,7 +58,7 @@ async function giudica(pagina) {
   const fine = Date.now() + ATTESA;
   for (;;) {
     const giudizio = await pagina.evaluate(() => {
-      const regioni = Array.from(document.querySelectorAll('#annunci [role=status]'));
+      const regioni = Array.from(document.querySelectorAll('#annunci [aria-live]'));
       document.body.dataset.fuoco = document.activeElement.dataset.nome || '';
       document.body.dataset.annuncio = regioni.map((r) => r.textContent.trim()).join('');
       Module._velmora_giudica();

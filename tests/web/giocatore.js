@@ -735,7 +735,7 @@ class Giocatore {
   }
 
   // What the page told screen readers since the last ask: each text that appeared in
-  // `#annunci`, which holds its status regions. The live regions in Chromium's accessibility tree
+  // `#annunci`, which holds its live regions. The live regions in Chromium's accessibility tree
   // are read then too, for the next announcement to be told from.
   async sentiti() {
     const detti = await this.detti();
@@ -1157,8 +1157,8 @@ class Giocatore {
     console.log("Enter on 'Gioca ancora' brought the start window back");
   }
 
-  // The page after the game: its link 'Gioca ancora' has the focus, and the status region no
-  // longer holds what the game last told a screen reader.
+  // The page after the game: its link 'Gioca ancora' has the focus, and the live regions no
+  // longer hold what the game last told a screen reader.
   async finePulita() {
     const {link, annunci} = await this.pagina.evaluate(() => ({
       link: document.activeElement.matches('main.finito a') && document.activeElement.textContent,
@@ -1168,7 +1168,7 @@ class Giocatore {
       throw new Fallimento(`after the game ended the focus is on ${await this.pagina.evaluate(conFuoco)}, ` +
         "not on 'Gioca ancora'");
     }
-    if (annunci) throw new Fallimento(`after the game ended the status region still reads '${annunci}'`);
+    if (annunci) throw new Fallimento(`after the game ended a live region still reads '${annunci}'`);
   }
 
   // A whole round by touch alone on a screen of `schermo.l` x `schermo.a` CSS px, answered on the

@@ -60,10 +60,10 @@ void FuocoComeSulDesktop(val &finestra);
 // key has reached the control with the focus; its commands are run with the arrows and Enter,
 // and Esc leaves it for where the focus was.
 void MenuDaTastiera(val &finestra, val &menu);
-// Puts `testo` alone in one of the page's two polite status regions, the children of `#annunci`,
+// Puts `testo` alone in one of the page's two polite live regions, the children of `#annunci`,
 // taking them in turn, for screen readers to say.
 void Annuncia(std::string_view testo);
-// Empties the status regions: a reader finds nothing there any more.
+// Empties the live regions: a reader finds nothing there any more.
 void Taci();
 // Runs `funzione(argomento)` from the page's event loop, after the running handler returns.
 void Dopo(void (*funzione)(void *), void *argomento);
